@@ -196,10 +196,10 @@ def products_of(source, root, shared):
     elif source.suffix == ".song":
         text = source.read_text()
         yield Product(path.with_suffix(".wav"), "clips", text, partial(render_song, text))
+    elif source.name.endswith(".table.json"):
+        yield copy_of(source, path.with_suffix(""), "tables")
     elif source.suffix == ".json":
         yield copy_of(source, path, "scenes" if "Resources" not in path.parts else "templates")
-    elif source.suffix == ".table":
-        yield copy_of(source, path, "tables")
 
 
 def index_of(products):

@@ -1,0 +1,42 @@
+#include "Engine/Drawing/Pixels.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+} // namespace
+
+Pixels Pixels::Adopt(SDL_Surface* surface)
+{
+    Surface rgba(surface, SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        rgba.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w == 0)
+        return {};
+
+    Pixels pixels(rgba->w, rgba->h);
+    for (int y = 0; y < pixels.height; ++y)
+        std::memcpy(&pixels.At(0, y), static_cast<char*>(rgba->pixels) + y * rgba->pitch, pixels.width * sizeof(Rgba));
+    return pixels;
+}
+
+Pixels Pixels::Load(const std::string& file)
+{
+    return Adopt(IMG_Load(file.c_str()));
+}
+
+bool Pixels::SavePng(const std::string& file) const
+{
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(data.data()), width, height, 32, width * 4,
+                                                          SDL_PIXELFORMAT_RGBA32),
+                       SDL_FreeSurface);
+    return view && IMG_SavePNG(view.get(), file.c_str()) == 0;
+}
+
+} // namespace Engine

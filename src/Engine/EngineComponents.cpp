@@ -1,0 +1,17 @@
+#include "Engine/EngineComponents.h"
+
+#include "Engine/Content/Registry.h"
+#include "Engine/Drawing/Camera.h"
+#include "Engine/Drawing/Groups.h"
+#include "Engine/Drawing/SpriteRenderer.h"
+#include "Engine/UI/Image.h"
+
+namespace Engine {
+
+void RegisterEngineComponents()
+{
+    RegisterComponents<Camera, CanvasGroup, RectMask, SortingGroup, SpriteRenderer>();
+    RegisterComponents<Image, RawImage>();
+}
+
+} // namespace Engine

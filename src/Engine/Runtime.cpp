@@ -1,0 +1,115 @@
+#include "Engine/Runtime.h"
+
+#include "Engine/Content/Library.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/EngineComponents.h"
+#include "Engine/Os/Device.h"
+#include "Engine/Os/Folders.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Scene/Scheduler.h"
+
+namespace Engine {
+
+struct Runtime::Parts {
+    explicit Parts(const RuntimeOptions& options) : screen(options.windowSize), library(AssetFolder()) {}
+
+    // Each answers false if the event has to wait for the next frame.
+    bool Take(const PointerEvent& event) { return input.TakePointer(event.phase, Screen::FromWindow(event.position)); }
+    bool Take(const Touch& touch)
+    {
+        return input.TakeTouch({touch.finger, touch.phase, Screen::FromWindow(touch.position)});
+    }
+    bool Take(const KeyEvent& event) { return input.SwitchOf(event.key).Take(event.down); }
+    bool Take(const TextEvent& event)
+    {
+        input.typedText += event.text;
+        return true;
+    }
+    bool Take(AppEvent event)
+    {
+        world.Notify(event);
+        return true;
+    }
+    bool Take(const HostCall& call)
+    {
+        if (!firstSceneStarted)
+            return false;
+        try {
+            host.called(call.text);
+        } catch (const std::exception& exception) {
+            Log::Error("host call: {}", exception.what());
+        }
+        return true;
+    }
+
+    void TakeEvents()
+    {
+        input.BeginFrame();
+        size_t taken = 0;
+        while (taken < events.size() && std::visit([this](const auto event) { return Take(event); }, events[taken]))
+            ++taken;
+        events.erase(events.begin(), events.begin() + static_cast<ptrdiff_t>(taken));
+    }
+
+    Clock clock;
+    Screen screen;
+    Host host;
+    InputState input;
+    Library library;
+    World world;
+    Scheduler routines;
+    SceneSwitcher scenes;
+
+    std::vector<OsEvent> events;
+    bool firstSceneStarted = false;
+};
+
+Runtime::Runtime(const RuntimeOptions& options) : m_Parts(std::make_unique<Parts>(options))
+{
+    RegisterEngineComponents();
+}
+
+Runtime::~Runtime()
+{
+    m_Parts->world.Clear(World::Clearing::Everything);
+}
+
+void Runtime::Post(OsEvent event)
+{
+    m_Parts->events.push_back(std::move(event));
+}
+
+void Runtime::Frame(double realSeconds)
+{
+    Parts& parts = *m_Parts;
+    parts.clock.BeginFrame(realSeconds);
+
+    parts.TakeEvents();
+    parts.library.CompleteRequests();
+
+    parts.world.StartNewComponents();
+    parts.firstSceneStarted = parts.scenes.switches > 0;
+
+    while (parts.clock.NextFixedStep()) {
+        parts.world.PhysicsTick();
+    }
+
+    parts.world.Tick();
+    parts.routines.ResumeAll();
+
+    parts.world.LateTick();
+
+    parts.world.DestroyDoomed();
+    parts.scenes.SwitchIfRequested();
+}
+
+RuntimeStats Runtime::Stats() const
+{
+    RuntimeStats stats;
+    stats.objects = m_Parts->world.ObjectCount();
+    stats.routines = m_Parts->routines.Count();
+    return stats;
+}
+
+} // namespace Engine
