@@ -8,6 +8,7 @@
 #include "Engine/Os/Folders.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Scheduler.h"
+#include "Engine/Tween/TweenTask.h"
 
 namespace Engine {
 
@@ -59,6 +60,7 @@ struct Runtime::Parts {
     Library library;
     World world;
     Scheduler routines;
+    Tweener tweens;
     SceneSwitcher scenes;
 
     std::vector<OsEvent> events;
@@ -97,6 +99,7 @@ void Runtime::Frame(double realSeconds)
 
     parts.world.Tick();
     parts.routines.ResumeAll();
+    parts.tweens.StepAll();
 
     parts.world.LateTick();
 
@@ -109,6 +112,7 @@ RuntimeStats Runtime::Stats() const
     RuntimeStats stats;
     stats.objects = m_Parts->world.ObjectCount();
     stats.routines = m_Parts->routines.Count();
+    stats.tweens = m_Parts->tweens.Count();
     return stats;
 }
 

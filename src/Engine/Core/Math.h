@@ -92,6 +92,16 @@ struct Color {
     friend Color operator*(Color x, float k) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
 };
 
+inline Vec4 ToVector(Color color)
+{
+    return {color.r, color.g, color.b, color.a};
+}
+
+inline Color ToColor(Vec4 parts)
+{
+    return {parts.r, parts.g, parts.b, parts.a};
+}
+
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 
