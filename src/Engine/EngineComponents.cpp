@@ -1,5 +1,6 @@
 #include "Engine/EngineComponents.h"
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Content/Registry.h"
 #include "Engine/Drawing/Camera.h"
 #include "Engine/Drawing/Groups.h"
@@ -10,6 +11,7 @@ namespace Engine {
 
 void RegisterEngineComponents()
 {
+    RegisterComponents<AudioSource>();
     RegisterComponents<Camera, CanvasGroup, RectMask, SortingGroup, SpriteRenderer>();
     RegisterComponents<Image, RawImage>();
 }

@@ -1,11 +1,14 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Content/Library.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineComponents.h"
+#include "Engine/Net/Downloader.h"
 #include "Engine/Os/Device.h"
 #include "Engine/Os/Folders.h"
+#include "Engine/Os/Preferences.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Tween/TweenTask.h"
@@ -13,7 +16,9 @@
 namespace Engine {
 
 struct Runtime::Parts {
-    explicit Parts(const RuntimeOptions& options) : screen(options.windowSize), library(AssetFolder()) {}
+    explicit Parts(const RuntimeOptions& options)
+        : screen(options.windowSize), preferences(options.dataFolder), mixer(options.audible), library(AssetFolder())
+    {}
 
     // Each answers false if the event has to wait for the next frame.
     bool Take(const PointerEvent& event) { return input.TakePointer(event.phase, Screen::FromWindow(event.position)); }
@@ -30,6 +35,10 @@ struct Runtime::Parts {
     bool Take(AppEvent event)
     {
         world.Notify(event);
+        if (event == AppEvent::Background || event == AppEvent::Foreground)
+            mixer.SetSuspended(event == AppEvent::Background);
+        // A phone may end an application that is out of sight without another word.
+        Preferences::Save();
         return true;
     }
     bool Take(const HostCall& call)
@@ -57,6 +66,9 @@ struct Runtime::Parts {
     Screen screen;
     Host host;
     InputState input;
+    Preferences preferences;
+    Mixer mixer;
+    Downloader downloader;
     Library library;
     World world;
     Scheduler routines;
@@ -86,8 +98,10 @@ void Runtime::Frame(double realSeconds)
 {
     Parts& parts = *m_Parts;
     parts.clock.BeginFrame(realSeconds);
+    parts.mixer.Advance(realSeconds);
 
     parts.TakeEvents();
+    parts.downloader.Poll();
     parts.library.CompleteRequests();
 
     parts.world.StartNewComponents();
@@ -105,6 +119,7 @@ void Runtime::Frame(double realSeconds)
 
     parts.world.DestroyDoomed();
     parts.scenes.SwitchIfRequested();
+    parts.mixer.Flush();
 }
 
 RuntimeStats Runtime::Stats() const

@@ -1,18 +1,28 @@
 #pragma once
 
+#include "Engine/Audio/Speaker.h"
+
 #include <string>
 
 namespace Engine {
 
+/// A baked sound. Its samples are loaded with it if there is a speaker to play them on.
 class AudioClip {
 public:
-    AudioClip(std::string path, std::string file) : m_Path(std::move(path)), m_File(std::move(file)) {}
+    /// Throws if the file cannot be read.
+    AudioClip(std::string path, const std::string& file);
 
     /// Its resource path.
     const std::string& Path() const { return m_Path; }
+    /// In seconds.
+    float Length() const { return m_Length; }
 
 private:
-    std::string m_Path, m_File;
+    friend class Mixer;
+
+    std::string m_Path;
+    float m_Length;
+    Speaker::Samples m_Samples;
 };
 
 } // namespace Engine

@@ -13,9 +13,15 @@ SpritePtr Sprite::FromFile(std::string path, std::string file, Shape shape)
 
 SpritePtr Sprite::FromPixels(std::string path, Pixels pixels, Vec2 pivot)
 {
+    const Shape shape{Vec2(pixels.width, pixels.height), pivot};
+    return FromPixels(std::move(path), std::move(pixels), shape);
+}
+
+SpritePtr Sprite::FromPixels(std::string path, Pixels pixels, Shape shape)
+{
     auto sprite = std::make_shared<Sprite>();
     sprite->m_Path = std::move(path);
-    sprite->m_Shape = {Vec2(pixels.width, pixels.height), pivot};
+    sprite->m_Shape = shape;
     sprite->m_Pixels = std::move(pixels);
     return sprite;
 }

@@ -22,6 +22,7 @@ public:
 
     static SpritePtr FromFile(std::string path, std::string file, Shape shape);
     static SpritePtr FromPixels(std::string path, Pixels pixels, Vec2 pivot = Vec2(0.5f));
+    static SpritePtr FromPixels(std::string path, Pixels pixels, Shape shape);
 
     /// Its resource path, or the address it came from.
     const std::string& Path() const { return m_Path; }

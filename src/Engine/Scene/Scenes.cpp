@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Library.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Os/Preferences.h"
 
 namespace Engine {
 namespace {
@@ -65,6 +66,7 @@ void SceneSwitcher::SwitchIfRequested()
         Library::Get().ReleaseUnused();
         const std::unique_ptr<SceneObject> scene = Library::Get().BuildScene(path);
         World::Get().Clear(World::Clearing::Scene);
+        Preferences::Save();
         current = path;
         ++switches;
         World::Get().AddScene(*scene);
