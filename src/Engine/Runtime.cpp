@@ -9,6 +9,7 @@
 #include "Engine/Os/Device.h"
 #include "Engine/Os/Folders.h"
 #include "Engine/Os/Preferences.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Tween/TweenTask.h"
@@ -70,6 +71,7 @@ struct Runtime::Parts {
     Mixer mixer;
     Downloader downloader;
     Library library;
+    PhysicsWorld physics;
     World world;
     Scheduler routines;
     Tweener tweens;
@@ -109,6 +111,7 @@ void Runtime::Frame(double realSeconds)
 
     while (parts.clock.NextFixedStep()) {
         parts.world.PhysicsTick();
+        parts.physics.Step();
     }
 
     parts.world.Tick();
@@ -128,6 +131,7 @@ RuntimeStats Runtime::Stats() const
     stats.objects = m_Parts->world.ObjectCount();
     stats.routines = m_Parts->routines.Count();
     stats.tweens = m_Parts->tweens.Count();
+    stats.bodies = m_Parts->physics.BodyCount();
     return stats;
 }
 

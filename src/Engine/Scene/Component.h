@@ -68,11 +68,12 @@ private:
     /// Only if it was `Created`.
     virtual void Destroyed() {}
 
+    // After each step of the physics, with the other party. A contact stays from the step of its entry on.
     virtual void TriggerEntered(Collider&) {}
-    virtual void TriggerStayed(Collider&) {}
+    virtual void TriggerStayed(Collider&) { m_HasTriggerStay = false; }
     virtual void TriggerExited(Collider&) {}
     virtual void CollisionEntered(Collider&) {}
-    virtual void CollisionStayed(Collider&) {}
+    virtual void CollisionStayed(Collider&) { m_HasCollisionStay = false; }
     virtual void CollisionExited(Collider&) {}
     virtual void ApplicationChanged(AppEvent) {}
 
@@ -83,10 +84,12 @@ private:
     bool m_StartQueued = false;
     bool m_Started = false;
     bool m_Destroyed = false;
-    // A tick that is not overridden says so on its first call, and is not called again.
+    // A tick or stay that is not overridden says so on its first call, and is not called again.
     bool m_HasPhysicsTick = true;
     bool m_HasTick = true;
     bool m_HasLateTick = true;
+    bool m_HasTriggerStay = true;
+    bool m_HasCollisionStay = true;
     const ComponentType* m_Type = nullptr;
     std::vector<RoutineHandle> m_Routines;
 };
