@@ -4,18 +4,26 @@
 #include "Engine/Content/Registry.h"
 #include "Engine/Drawing/Camera.h"
 #include "Engine/Drawing/Groups.h"
+#include "Engine/Drawing/LineRenderer.h"
 #include "Engine/Drawing/SpriteRenderer.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
 
 namespace Engine {
 
 void RegisterEngineComponents()
 {
     RegisterComponents<AudioSource>();
-    RegisterComponents<Camera, CanvasGroup, RectMask, SortingGroup, SpriteRenderer>();
-    RegisterComponents<Image, RawImage>();
     RegisterComponents<Body, BoxCollider, CircleCollider, PolygonCollider, PickBox, PhysicsSettings>();
+    RegisterComponents<Camera, CanvasGroup, LineRenderer, RectMask, SortingGroup, SpriteRenderer>();
+    RegisterComponents<Canvas, Image, RawImage, Text, GridLayout, HorizontalLayout, SizeFitter>();
+    RegisterComponents<Button, InputField, PointerEvents, Slider>();
 }
 
 } // namespace Engine

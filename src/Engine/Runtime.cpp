@@ -4,6 +4,8 @@
 #include "Engine/Content/Library.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Drawing/Display.h"
+#include "Engine/Drawing/Fonts.h"
 #include "Engine/EngineComponents.h"
 #include "Engine/Net/Downloader.h"
 #include "Engine/Os/Device.h"
@@ -13,6 +15,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Tween/TweenTask.h"
+#include "Engine/UI/Pointer.h"
 
 namespace Engine {
 
@@ -76,6 +79,9 @@ struct Runtime::Parts {
     Scheduler routines;
     Tweener tweens;
     SceneSwitcher scenes;
+    PointerRouter pointer;
+    Fonts fonts;
+    Display display;
 
     std::vector<OsEvent> events;
     bool firstSceneStarted = false;
@@ -103,6 +109,7 @@ void Runtime::Frame(double realSeconds)
     parts.mixer.Advance(realSeconds);
 
     parts.TakeEvents();
+    parts.pointer.Dispatch();
     parts.downloader.Poll();
     parts.library.CompleteRequests();
 
@@ -125,6 +132,11 @@ void Runtime::Frame(double realSeconds)
     parts.mixer.Flush();
 }
 
+void Runtime::Quit()
+{
+    m_Parts->Take(AppEvent::Quit);
+}
+
 RuntimeStats Runtime::Stats() const
 {
     RuntimeStats stats;
@@ -132,6 +144,8 @@ RuntimeStats Runtime::Stats() const
     stats.routines = m_Parts->routines.Count();
     stats.tweens = m_Parts->tweens.Count();
     stats.bodies = m_Parts->physics.BodyCount();
+    stats.textures = m_Parts->display.TextureCount();
+    stats.drawCalls = m_Parts->display.DrawCalls();
     return stats;
 }
 

@@ -32,6 +32,8 @@ public:
     void Post(OsEvent event);
     /// Runs a frame that is `realSeconds` after the last one. It draws nothing: that is the Display's work.
     void Frame(double realSeconds);
+    /// Tells the scene at once that the application is ending.
+    void Quit();
 
     RuntimeStats Stats() const;
 

@@ -4,6 +4,8 @@
 #include "Engine/Content/Library.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Os/Device.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Text.h"
 
 #include <chrono>
 #include <thread>
@@ -67,6 +69,16 @@ SceneObject& Stage::Object(std::string_view path)
     if (!object)
         throw std::runtime_error("no active object is called " + std::string(path));
     return *object;
+}
+
+Vec2 Stage::CenterOf(const SceneObject& object)
+{
+    return ScreenBounds(object).Center();
+}
+
+std::string Stage::TextOf(std::string_view path)
+{
+    return Ref<Text>(Object(path).FindBelow<Text>())->text;
 }
 
 void Stage::Point(TouchPhase phase, Vec2 position)

@@ -44,6 +44,14 @@ public:
     void Tap(Engine::Vec2 position);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, int moves = 4);
     void PressKey(Engine::Key key);
+    /// Taps the middle of the object, and so whatever lies in front there.
+    void Click(const Engine::SceneObject& object) { Tap(CenterOf(object)); }
+    void Click(std::string_view path) { Click(Object(path)); }
+
+    /// On the screen.
+    static Engine::Vec2 CenterOf(const Engine::SceneObject& object);
+    /// What the Text on or below that object shows.
+    static std::string TextOf(std::string_view path);
 
     Engine::Runtime runtime;
 

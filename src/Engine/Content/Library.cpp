@@ -106,10 +106,21 @@ auto Library::Read(const char* section, std::string_view path, Reader read)
 SpritePtr Library::FindSprite(std::string_view path)
 {
     return Find(m_Sprites, kSprites, path, [&](const Json& entry) {
+        ++m_SpriteLoads;
         const Sprite::Shape shape{VectorOr<2>(entry, "size", 0), VectorOr<2>(entry, "pivot", 0.5f),
                                   VectorOr<4>(entry, "border", 0)};
         return Sprite::FromFile(std::string(path), FileOf(kSprites, path), shape);
     });
+}
+
+std::vector<SpritePtr> Library::LoadedSprites() const
+{
+    std::vector<SpritePtr> sprites;
+    for (const auto& [path, cached] : m_Sprites) {
+        if (SpritePtr sprite = cached.lock())
+            sprites.push_back(std::move(sprite));
+    }
+    return sprites;
 }
 
 AudioClipPtr Library::FindClip(std::string_view path)

@@ -40,6 +40,10 @@ public:
     std::unique_ptr<SceneObject> BuildScene(std::string_view path);
     void ReadTable(std::string_view path, const std::function<void(Fields&)>& read);
 
+    std::vector<SpritePtr> LoadedSprites() const;
+    /// Grows with each sprite that is loaded.
+    int SpriteLoads() const { return m_SpriteLoads; }
+
     /// Keeps a resource loaded until the next ReleaseUnused, though nobody else holds it.
     template <class T>
     std::shared_ptr<T> Hold(std::shared_ptr<T> resource)
@@ -72,6 +76,7 @@ private:
     std::string m_Folder;
     std::unique_ptr<Json> m_Index;
     Cache<Sprite> m_Sprites;
+    int m_SpriteLoads = 0;
     Cache<AudioClip> m_Clips;
     Cache<SceneObject> m_Templates;
     std::set<std::shared_ptr<const void>> m_Held;

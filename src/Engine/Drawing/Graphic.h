@@ -34,6 +34,9 @@ public:
     Color color = kWhite;
     int order = 0;
     Material material = Material::Normal;
+
+private:
+    void Enlist(DrawList& list) final;
 };
 
 } // namespace Engine

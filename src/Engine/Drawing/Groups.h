@@ -17,6 +17,9 @@ public:
     float alpha = 1;
     /// If false, the pointer passes through all of it.
     bool blocksPointer = true;
+
+private:
+    void Enlist(DrawList& list) override;
 };
 
 /// Keeps the parts of a figure together, so that another figure is wholly before it or wholly behind.
@@ -25,9 +28,14 @@ public:
     void Bind(Fields& fields) override { fields("order", order); }
 
     int order = 0;
+
+private:
+    void Enlist(DrawList& list) override;
 };
 
 /// Cuts off what reaches beyond its object's rectangle, which must be upright on the screen.
-class RectMask final : public Component {};
+class RectMask final : public Component {
+    void Enlist(DrawList& list) override;
+};
 
 } // namespace Engine

@@ -19,6 +19,8 @@ public:
     virtual void Polygon(const Sprite* sprite, std::span<const Vertex> corners) = 0;
     static constexpr size_t kMostCorners = 64;
 
+    /// From here on, this takes the place of the graphic's own colour.
+    virtual void SetColor(Color color) = 0;
     /// From here on, the positions that this graphic gives are in the world.
     virtual void UseWorldSpace() = 0;
 

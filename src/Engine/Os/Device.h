@@ -32,8 +32,8 @@ public:
     Orientation orientation = Orientation::Portrait;
     AutoRotation autoRotation;
     int targetFrameRate = 60;
-    /// Set while an input field wants the keyboard.
-    bool wantsTextInput = false;
+    /// The input fields that want the keyboard now.
+    int keyboardUsers = 0;
 };
 
 /// The link to the application that embeds the client.

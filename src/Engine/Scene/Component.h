@@ -9,6 +9,7 @@ namespace Engine {
 
 class Collider;
 class Component;
+class DrawList;
 class Fields;
 class SceneObject;
 
@@ -48,6 +49,7 @@ public:
     void StopAllRoutines();
 
 private:
+    friend class DrawList;
     friend class PhysicsWorld;
     friend class SceneObject;
     friend class Scheduler;
@@ -76,6 +78,9 @@ private:
     virtual void CollisionStayed(Collider&) { m_HasCollisionStay = false; }
     virtual void CollisionExited(Collider&) {}
     virtual void ApplicationChanged(AppEvent) {}
+
+    /// For the engine's components that are drawn or pressed, or that change how those below them are.
+    virtual void Enlist(DrawList&) {}
 
     SceneObject* m_Object = nullptr;
     bool m_Enabled = true;
