@@ -1,10 +1,13 @@
 #include "Engine/EngineComponents.h"
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Timeline.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Content/Registry.h"
 #include "Engine/Drawing/Camera.h"
 #include "Engine/Drawing/Groups.h"
 #include "Engine/Drawing/LineRenderer.h"
+#include "Engine/Drawing/ParticleSystem.h"
 #include "Engine/Drawing/SpriteRenderer.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/UI/Button.h"
@@ -19,6 +22,7 @@ namespace Engine {
 
 void RegisterEngineComponents()
 {
+    RegisterComponents<Animator, ParticleSystem, Timeline>();
     RegisterComponents<AudioSource>();
     RegisterComponents<Body, BoxCollider, CircleCollider, PolygonCollider, PickBox, PhysicsSettings>();
     RegisterComponents<Camera, CanvasGroup, LineRenderer, RectMask, SortingGroup, SpriteRenderer>();
