@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Drawing/Pixels.h"
+#include "TovaldSDK/HTTPTools.h"
+
+namespace BrenkoGameSDK::GameUtils {
+
+using TovaldSDK::HTTPTools::GetSpriteFormUrl;
+using TovaldSDK::HTTPTools::SetSprite;
+
+/// Downloads a picture and hands over its file, still encoded. A failure is an error in the log, and calls nothing.
+Engine::Routine GetTextureRequest(std::string uri, std::function<void(const std::string& bytes)> act);
+
+/// Decodes an image file, for `Sprite::FromPixels`. Bytes that are no picture give a blank one of 10 x 10.
+Engine::Pixels GetTexture2D(std::string_view bytes);
+
+/// In lower-case hexadecimal.
+std::string GetMD5String(std::string_view code);
+
+/// Calls back in the next frame: with null if there is no such template.
+void ResourcesAsync(std::string path, std::function<void(const Engine::Template&)> act);
+
+} // namespace BrenkoGameSDK::GameUtils
