@@ -1,10 +1,45 @@
 #include "BrenkoGameSDK/GameCtrl.h"
 
+#include "BrenkoGameSDK/ExchangePlatform.h"
+#include "BrenkoGameSDK/Network/MatchingCtrl.h"
+#include "BrenkoGameSDK/Network/MessageMgr.h"
+#include "BrenkoGameSDK/Panels/ResultViews.h"
+#include "BrenkoGameSDK/Panels/UIForfeitMatch.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Os/Device.h"
+#include "Protocol/MessageId.h"
+#include "Protocol/protocol.pb.h"
 
 using namespace Engine;
+using namespace protocol;
 
 namespace BrenkoGameSDK {
+namespace {
+
+namespace Id = Protocol::MessageId;
+
+// The types of relay message.
+constexpr int kRoundState = 1, kPlayerAction = 2, kGameOver = 3;
+
+void TakeSeats(GameData& game, const PvpGameStartResp& start)
+{
+    const auto& seats = start.pvpgameplayerdtolist();
+    int position = 0;
+    for (GamePlayerInfo& player : *game.playerInfos) {
+        if (position < seats.size())
+            player.index = seats[position++].seatno();
+        for (const PvpGamePlayerDTO& seat : seats) {
+            if (seat.uid() != player.userId)
+                continue;
+            player.index = seat.seatno();
+            if (player.userId != game.userId)
+                player.friendStatus = seat.friendstatus();
+        }
+    }
+}
+
+} // namespace
 
 std::map<std::string, ISmallGameBehaviour*>& GameCtrl::SmallGameDictionary()
 {
@@ -17,6 +52,300 @@ void GameCtrl::AddGame(std::string_view gameId, ISmallGameBehaviour* game)
     Log::Info("添加游戏ID: gameId  ==  {}", gameId);
     if (!SmallGameDictionary().insert_or_assign(std::string(gameId), game).second)
         Log::Warning("重复添加相同的游戏ID: gameId  ==  {}", gameId);
+}
+
+template <class... Args>
+std::function<void(Args...)> GameCtrl::WhilePlaying(void (GameCtrl::*operation)(Args...))
+{
+    return [this, operation, play = m_Play.Observe()](Args... args) {
+        if (!play.IsOver())
+            (this->*operation)(args...);
+    };
+}
+
+template <class Interface>
+Interface* GameCtrl::Running() const
+{
+    auto* game = dynamic_cast<Interface*>(m_CurRunGame);
+    if (!game)
+        Log::Error("No {} is running", TypeName<Interface>());
+    return game;
+}
+
+/// Whatever the game throws, the flow goes on.
+template <class Interface, class Parameter, class Data>
+void GameCtrl::Tell(void (Interface::*operation)(Parameter), const Data& data)
+{
+    if (Interface* game = Running<Interface>())
+        Guarded(m_Platform.Object(), [&] { (game->*operation)(data); });
+}
+
+// Load
+
+void GameCtrl::LoadForPractice(uint8_t type, const std::string& gameId, int time)
+{
+    constexpr int kSeedLimit = 9'999'999;
+    const UserData& me = *m_Platform.MatchingCtrl().UserData();
+    m_CurrentData = {.time = time, .seed = Random::Int(0, kSeedLimit), .userId = me.uid};
+    m_CurrentData.playerInfos->push_back({.userId = me.uid,
+                                          .name = me.nickName,
+                                          .avatar = me.headUrl,
+                                          .countryIcon = me.countryUrl,
+                                          .gender = me.gender});
+    OnGameLoad(type, gameId, m_CurrentData);
+    if (m_CurRunGame)
+        m_PracticeStart = m_Platform.StartRoutine(StartPractice());
+}
+
+void GameCtrl::LoadData(int64_t uid, uint8_t type, const std::string& gameNo, std::span<const PlayerBaseDTO> players)
+{
+    m_CurrentData = {.userId = uid};
+    for (const PlayerBaseDTO& player : players) {
+        m_CurrentData.playerInfos->push_back({.userId = player.uid(),
+                                              .name = player.nickname(),
+                                              .avatar = player.avatar(),
+                                              .countryIcon = player.countryicon(),
+                                              .gender = player.gender()});
+    }
+    OnGameLoad(type, gameNo, m_CurrentData);
+}
+
+void GameCtrl::OnGameLoad(uint8_t type, const std::string& gameNo, const GameData& data)
+{
+    m_PracticeStart.Stop();
+    m_IsSettled = false;
+    if (m_CurRunGame)
+        return Log::Info("上一个游戏还在运行");
+    const auto entry = SmallGameDictionary().find(gameNo);
+    if (entry == SmallGameDictionary().end())
+        return Log::Error("当前客户端不存在 gameId == {}的游戏", gameNo);
+    if (!entry->second)
+        return Log::Error("game == null");
+
+    m_CurRunGame = entry->second;
+    m_GameType = type;
+    AddEvent(type);
+    Tell(&ISmallGameBehaviour::OnLoad, data);
+}
+
+void GameCtrl::AddEvent(uint8_t type)
+{
+    if (auto* game = type == GameTypes::kSingleScore ? Running<IStandaloneGame>() : nullptr) {
+        game->OnSendScores(WhilePlaying(&GameCtrl::SynchronousScores));
+        game->OnFinish(WhilePlaying(&GameCtrl::OnGameFinsh));
+        game->OpenSettle([] {}); // the server's settlement opens the result
+    }
+    if (auto* game = type == GameTypes::kTurnBased ? Running<ISquareGame>() : nullptr) {
+        game->OnSendHandle(WhilePlaying(&GameCtrl::OnSendHandle));
+        game->OnOverRound(WhilePlaying(&GameCtrl::OnSendRound));
+        game->OnGameOver(WhilePlaying(&GameCtrl::OnGameOver));
+    }
+    m_CurRunGame->OnReadyToComplete([] {}); // the start waits for nobody
+    m_CurRunGame->OnExitButton(WhilePlaying(&GameCtrl::ShowExitGameTip));
+}
+
+// Start
+
+Routine GameCtrl::StartPractice()
+{
+    co_await Seconds(1);
+    SendStartDots("0", "Game_Practice_start");
+    OnGameStart(m_CurrentData);
+    m_Platform.MatchingCtrl().ClosePracticeLoading();
+}
+
+void GameCtrl::GameStart(const PvpGameStartResp& data)
+{
+    if (!m_CurRunGame)
+        return Log::Error("The server starts a game, but none is loaded");
+
+    m_CurrentData.seed = data.seed();
+    m_CurrentData.time = data.gameduration();
+    m_Platform.MatchingCtrl().RoomNo = data.roomno();
+    m_Platform.MatchingCtrl().CloseUIMatching();
+    Log::Info("游戏时间是多少{}", m_CurrentData.time);
+    TakeSeats(m_CurrentData, data);
+    SendStartDots("1", "Game_pvp_start");
+    OnGameStart(m_CurrentData);
+}
+
+void GameCtrl::SendStartDots(const std::string& type, const std::string& event)
+{
+    const MatchingCtrl& matching = m_Platform.MatchingCtrl();
+    m_Platform.SendDot("Game_start", matching.GameDot({{"Type", type}}));
+    m_Platform.SendDotFaceBook("Game_start", matching.GameDot());
+    m_Platform.SendDotFaceBook(event, matching.GameDot());
+}
+
+void GameCtrl::OnGameStart(const GameData& data)
+{
+    StartTime = std::chrono::system_clock::now();
+    m_Platform.SendDotFaceBook("StartTrial", m_Platform.MatchingCtrl().GameDot());
+    m_Platform.SetPanel(false);
+    Tell(&ISmallGameBehaviour::OnStart, data);
+}
+
+// Play
+
+void GameCtrl::SynchronousScores(int score, const std::any& /*other*/)
+{
+    SAGameSyncScoreReq request;
+    request.set_score(score);
+    Log::Info("发送分数 {}", score);
+    m_Platform.MessageMgr().SendMessage(Id::SAGameSyncScoreReq, request);
+}
+
+void GameCtrl::OnGameFinsh(int score)
+{
+    PlayerExitReq request;
+    request.set_score(score);
+    Log::Info("请求结束 {}", score);
+    m_Platform.MessageMgr().SendMessage(Id::PlayerExitReq, request);
+    m_CurRunGame->OnSettle();
+}
+
+void GameCtrl::ShowExitGameTip(Action back, Action cancel, int type)
+{
+    CurrentForfeitMatch = UIForfeitMatch::Create(m_Platform, std::move(back), std::move(cancel), type);
+}
+
+void GameCtrl::CloseExitGameTip()
+{
+    if (CurrentForfeitMatch)
+        CurrentForfeitMatch->CloseExitGameTip();
+}
+
+// End
+
+void GameCtrl::GameOver(const PlayerExitResp& data)
+{
+    const MatchingCtrl& matching = m_Platform.MatchingCtrl();
+    // In practice there is nobody to wait for, whoever the last opponent was.
+    if (matching.CurrentGameMode == MatchingCtrl::GameMode::Practice || m_IsSettled)
+        return;
+    if (!m_CurRunGame || !matching.OPData())
+        return Log::Warning("Dropping an exit answer: no match is being played");
+
+    CloseExitGameTip();
+    WaitingView(data, *matching.UserData(), *matching.OPData()).Open(m_Platform, m_CurrentData);
+}
+
+bool GameCtrl::IsOurSettlement(const std::string& roomNo) const
+{
+    const MatchingCtrl& matching = m_Platform.MatchingCtrl();
+    return matching.HasLoggedIn("a settlement") && roomNo == matching.RoomNo;
+}
+
+void GameCtrl::PracticeGameResult(const PractiseGameOverResp& data)
+{
+    if (!IsOurSettlement(data.roomno()))
+        return;
+    m_IsSettled = true;
+    CloseExitGameTip();
+    PracticeView(data, *m_Platform.MatchingCtrl().UserData()).Open(m_Platform, m_CurrentData);
+}
+
+void GameCtrl::GameResult(const PvpGameOverResp& data)
+{
+    if (!IsOurSettlement(data.roomno()))
+        return;
+    m_IsSettled = true;
+    CloseExitGameTip();
+    const MatchingCtrl& matching = m_Platform.MatchingCtrl();
+    const UserData opponent = matching.OPData() ? *matching.OPData() : UserData();
+    SettlementView(data, *matching.UserData(), opponent, m_GameType).Open(m_Platform, m_CurrentData);
+}
+
+void GameCtrl::OnGameEnd()
+{
+    m_PracticeStart.Stop();
+    m_Play.Renew();
+    if (ISmallGameBehaviour* game = std::exchange(m_CurRunGame, nullptr))
+        Guarded(m_Platform.Object(), [&] { game->OnExit(); });
+}
+
+// The relay of turn-based games
+
+void GameCtrl::OnSendRound(const std::string& data)
+{
+    PuzzleSend(kRoundState, data);
+}
+
+void GameCtrl::OnSendHandle(const std::string& data)
+{
+    PuzzleSend(kPlayerAction, data);
+}
+
+void GameCtrl::OnGameOver(const std::string& data)
+{
+    PuzzleSend(kGameOver, data);
+}
+
+void GameCtrl::PuzzleSend(int type, const std::string& text)
+{
+    PuzzleWorldSyncMsgReq request;
+    request.set_msgtype(type);
+    request.set_jsonmsg(text);
+    Log::Info("tcp发送: 201 type == {}  json == {}", type, text);
+    m_Platform.MessageMgr().SendMessage(Id::PuzzleWorldSyncMsgReq, request);
+}
+
+void GameCtrl::PuzzleGet(const PuzzleWorldSyncMsgResp& data)
+{
+    if (data.code() != 0)
+        return Log::Error("{}", data.msg());
+
+    Log::Info("tcp收到: -201 type == {}  json == {}", data.msgtype(), data.jsonmsg());
+    if (data.msgtype() == kPlayerAction)
+        Tell(&ISquareGame::OnHandle, data.jsonmsg());
+    else if (data.msgtype() != kRoundState)
+        Log::Error("方形之路没有这个消息号： data.MsgType == {}", data.msgtype());
+    else if (m_GameType == GameTypes::kRoundStates)
+        Tell(&ISquareGame::OnState, data.jsonmsg());
+}
+
+// Head-ball
+
+void GameCtrl::FootBallGameStart(const HeadBallSyncRoomInfoResp& data)
+{
+    if (!data.has_headballroominfo())
+        return Log::Error("A head-ball room push came without its room");
+    if (!Running<IShuttlecockBall>())
+        return;
+
+    std::optional<std::string>& roomNo = m_Platform.MatchingCtrl().RoomNo;
+    const bool namesTheRoom = data.synctype() == 1 || data.synctype() == 3;
+    if (namesTheRoom || !roomNo)
+        roomNo = data.headballroominfo().roomno();
+
+    Screen::Get().orientation = Orientation::LandscapeLeft;
+    Screen::Get().autoRotation = {.portrait = false, .landscapeLeft = true, .landscapeRight = true};
+    m_Platform.SetPanel(false);
+    Tell(&IShuttlecockBall::OnGameInit, data);
+}
+
+void GameCtrl::SyncPosition(const HeadBallSyncPosResp& data)
+{
+    if (m_CurRunGame)
+        Tell(&IShuttlecockBall::OnHandlePos, data);
+}
+
+void GameCtrl::SyncAction(const HeadBallSyncActionResp& data)
+{
+    if (m_CurRunGame)
+        Tell(&IShuttlecockBall::OnHandleAction, data);
+}
+
+void GameCtrl::SyncScore(const HeadBallSyncScoreResp& data)
+{
+    if (m_CurRunGame)
+        Tell(&IShuttlecockBall::OnHandleSCore, data);
+}
+
+void GameCtrl::UpdateGameTime(const HeadBallSyncTimeResp& data)
+{
+    if (m_CurRunGame)
+        Tell(&IShuttlecockBall::OnHandleTime, data);
 }
 
 } // namespace BrenkoGameSDK

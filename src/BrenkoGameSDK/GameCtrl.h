@@ -1,19 +1,96 @@
 #pragma once
 
 #include "BrenkoGameSDK/Contract/GameInterfaces.h"
+#include "Engine/Scene/Routine.h"
 
+#include <chrono>
 #include <map>
+#include <span>
+
+namespace protocol {
+class PlayerBaseDTO;
+class PlayerExitResp;
+class PractiseGameOverResp;
+class PuzzleWorldSyncMsgResp;
+class PvpGameOverResp;
+class PvpGameStartResp;
+} // namespace protocol
 
 namespace BrenkoGameSDK {
 
-/// Keeps the registry of games.
+class ExchangePlatform;
+class UIForfeitMatch;
+
+/// Keeps the registry of games, and drives the one game of a flow from its load to its result.
 class GameCtrl {
 public:
     /// Replaces an earlier game of that ID. The game is not owned, and must last for as long as it can be asked for.
     static void AddGame(std::string_view gameId, ISmallGameBehaviour* game);
 
+    explicit GameCtrl(ExchangePlatform& platform) : m_Platform(platform) {}
+
+    /// One of `GameTypes`: that of the last game that was loaded.
+    int GetGameType() const { return m_GameType; }
+
+    /// Loads the game, and starts it a second later.
+    void LoadForPractice(uint8_t type, const std::string& gameId, int time);
+    /// Loads a matched or room game, which the server will start.
+    void LoadData(int64_t uid, uint8_t type, const std::string& gameNo,
+                  std::span<const protocol::PlayerBaseDTO> players);
+    /// The callbacks that the game was given do nothing from here on.
+    void OnGameEnd();
+
+    // The server's messages.
+    void GameStart(const protocol::PvpGameStartResp& data);
+    void GameOver(const protocol::PlayerExitResp& data);
+    void PracticeGameResult(const protocol::PractiseGameOverResp& data);
+    void GameResult(const protocol::PvpGameOverResp& data);
+    void PuzzleGet(const protocol::PuzzleWorldSyncMsgResp& data);
+    void FootBallGameStart(const protocol::HeadBallSyncRoomInfoResp& data);
+    void SyncPosition(const protocol::HeadBallSyncPosResp& data);
+    void SyncAction(const protocol::HeadBallSyncActionResp& data);
+    void SyncScore(const protocol::HeadBallSyncScoreResp& data);
+    void UpdateGameTime(const protocol::HeadBallSyncTimeResp& data);
+
+    std::chrono::system_clock::time_point StartTime = std::chrono::system_clock::now();
+    Engine::LifeRef<UIForfeitMatch> CurrentForfeitMatch;
+
 private:
     static std::map<std::string, ISmallGameBehaviour*>& SmallGameDictionary();
+
+    void OnGameLoad(uint8_t type, const std::string& gameNo, const GameData& data);
+    void AddEvent(uint8_t type);
+    Engine::Routine StartPractice();
+    void SendStartDots(const std::string& type, const std::string& event);
+    void OnGameStart(const GameData& data);
+
+    // What the game calls back.
+    void SynchronousScores(int score, const std::any& other);
+    void OnGameFinsh(int score);
+    void OnSendRound(const std::string& data);
+    void OnSendHandle(const std::string& data);
+    void OnGameOver(const std::string& data);
+    void ShowExitGameTip(Action back, Action cancel, int type);
+
+    void PuzzleSend(int type, const std::string& text);
+    void CloseExitGameTip();
+    bool IsOurSettlement(const std::string& roomNo) const;
+
+    template <class... Args>
+    std::function<void(Args...)> WhilePlaying(void (GameCtrl::*operation)(Args...));
+    /// The running game, or null and an error in the log unless it is such a game.
+    template <class Interface>
+    Interface* Running() const;
+    template <class Interface, class Parameter, class Data>
+    void Tell(void (Interface::*operation)(Parameter), const Data& data);
+
+    ExchangePlatform& m_Platform;
+    ISmallGameBehaviour* m_CurRunGame = nullptr;
+    int m_GameType = 0;
+    GameData m_CurrentData;
+    bool m_IsSettled = false; // the final result of the last load has arrived
+    Engine::Lifetime m_Play;
+    Engine::RoutineHandle m_PracticeStart;
 };
 
 } // namespace BrenkoGameSDK

@@ -1,15 +1,19 @@
 #include "Client/Client.h"
 
+#include "BrenkoGameSDK/ExchangePlatform.h"
 #include "Engine/Scene/Scenes.h"
 
 namespace Client {
 
-void Register() {}
+void Register()
+{
+    BrenkoGameSDK::RegisterPlatformComponents();
+}
 
 void Start()
 {
     Register();
-    Engine::Scenes::Load("Assets/Brenko_Platform/Scenes/Empty");
+    Engine::Scenes::Load(BrenkoGameSDK::ExchangePlatform::kFirstScene);
 }
 
 } // namespace Client

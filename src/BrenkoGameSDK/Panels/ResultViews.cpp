@@ -1,0 +1,71 @@
+#include "BrenkoGameSDK/Panels/ResultViews.h"
+
+#include "BrenkoGameSDK/Config.h"
+#include "Engine/Core/Log.h"
+#include "Protocol/protocol.pb.h"
+
+namespace BrenkoGameSDK {
+namespace {
+
+using enum UIResult::ResultType;
+
+constexpr int kByScore = 1, kByRanking = 2;
+
+UIResult::Player PlayerOf(const UserData& profile, int score, const std::string& nickName)
+{
+    using enum UIResult::CountryType;
+    const bool hasMedal = profile.medalIcon != nullptr;
+    return {score, nickName, profile.head, hasMedal ? profile.medalIcon : profile.country, hasMedal ? Medal : Flag};
+}
+
+UIResult::ResultType TypeOf(const protocol::PvpGameOverResp& settlement, bool isLand)
+{
+    const auto byOutcome = [outcome = settlement.playerresult()](auto win, auto loss, auto draw) {
+        return outcome == 1 ? win : outcome == 2 ? loss : outcome == 3 ? draw : WaitingOpponent;
+    };
+    if (isLand)
+        return byOutcome(Landscape_Win, Landscape_Lose, Landscape_Draw);
+    if (settlement.settlementtype() == kByScore)
+        return byOutcome(FightScore_Win, FightScore_Lose, FightScore_Draw);
+    if (settlement.settlementtype() == kByRanking)
+        return byOutcome(FightRanking_Win, FightRanking_Lose, FightRanking_Draw);
+    Engine::Log::Warning("???data.SettlementType == {}", settlement.settlementtype());
+    return WaitingOpponent;
+}
+
+} // namespace
+
+ResultView WaitingView(const protocol::PlayerExitResp& answer, const UserData& me, const UserData& opponent)
+{
+    return {WaitingOpponent, {PlayerOf(me, answer.score(), me.nickName), PlayerOf(opponent, 0, opponent.nickName)}};
+}
+
+ResultView PracticeView(const protocol::PractiseGameOverResp& settlement, const UserData& me)
+{
+    return {PractiseWin,
+            {.my = {settlement.score(), me.nickName, me.head},
+             .op = {.score = -1},
+             .result = -1,
+             .awardList = AwardsOf(settlement)}};
+}
+
+ResultView SettlementView(const protocol::PvpGameOverResp& settlement, const UserData& me, const UserData& opponent,
+                          int gameType)
+{
+    UIResult::Data data{.result = settlement.playerresult(), .awardList = AwardsOf(settlement)};
+    for (const protocol::PlayerDTO& entry : settlement.playerdtolist()) {
+        if (!entry.has_playerbasedto())
+            continue;
+        const PlayerResultList player = PlayerResultList::FromData(entry);
+        if (player.uid == me.uid) {
+            data.my = PlayerOf(me, player.score, player.nickName);
+        } else {
+            data.op = PlayerOf(opponent, player.score, player.nickName);
+            data.opState = entry.status();
+        }
+    }
+    const bool isLand = settlement.settlementtype() == kByScore && gameType == GameTypes::kLandscape;
+    return {TypeOf(settlement, isLand), std::move(data), isLand};
+}
+
+} // namespace BrenkoGameSDK
