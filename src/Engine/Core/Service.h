@@ -14,7 +14,7 @@ public:
     static T& Get()
     {
         if (!s_Current) [[unlikely]]
-            throw std::logic_error(std::string(TypeName<T>()) + " is used while no Runtime exists");
+            ThrowAbsent();
         return static_cast<T&>(*s_Current);
     }
     static T* Find() { return static_cast<T*>(s_Current); }
@@ -32,6 +32,12 @@ protected:
     ~Service() { s_Current = nullptr; }
 
 private:
+    // Kept apart so that Get, which every tick calls, is small enough to be inlined.
+    [[noreturn, gnu::noinline]] static void ThrowAbsent()
+    {
+        throw std::logic_error(std::string(TypeName<T>()) + " is used while no Runtime exists");
+    }
+
     static inline Service* s_Current = nullptr;
 };
 
