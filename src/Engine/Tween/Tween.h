@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+class AudioSource;
 class CanvasGroup;
 class Graphic;
 class Image;
@@ -110,6 +111,7 @@ Tween Fade(Graphic& graphic, float alpha, float seconds);
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 Tween Tint(Graphic& graphic, Color to, float seconds);
 Tween Fill(Image& image, float to, float seconds);
+Tween FadeVolume(AudioSource& source, float to, float seconds);
 
 /// Swings the local position to and fro, ever less and at most `strength` along each axis, and ends where it began.
 /// Each swing strays up to `randomness` degrees from the opposite of the last.

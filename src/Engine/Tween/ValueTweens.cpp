@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Drawing/Groups.h"
 #include "Engine/Tween/TweenTask.h"
@@ -260,6 +261,11 @@ Tween Tint(Graphic& graphic, Color to, float seconds)
 Tween Fill(Image& image, float to, float seconds)
 {
     return BlendField(image, image.fill, to, seconds);
+}
+
+Tween FadeVolume(AudioSource& source, float to, float seconds)
+{
+    return BlendField(source, source.volume, to, seconds);
 }
 
 Tween Shake(TweenTarget target, Vec3 strength, float seconds, int vibrations, float randomness)
