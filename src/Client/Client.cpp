@@ -2,11 +2,15 @@
 
 #include "BrenkoGameSDK/ExchangePlatform.h"
 #include "Engine/Scene/Scenes.h"
+#include "Tool/Components.h"
+#include "TovaldSDK/Components.h"
 
 namespace Client {
 
 void Register()
 {
+    TovaldSDK::RegisterComponents();
+    Tool::RegisterComponents();
     BrenkoGameSDK::RegisterPlatformComponents();
 }
 
