@@ -132,6 +132,22 @@ TEST_F(RecycleBins, LetNothingOfOneLifeReachTheNext)
     EXPECT_FALSE(copy->IsActive());
 }
 
+TEST_F(RecycleBins, TakeAnEffectBackOnceItHasPlayed)
+{
+    Library::Get().Define(Library::kTemplates, "Puff",
+                          R"({"components": [{"type": "ParticleSystem", "duration": 1, "lifetime": [0.2, 0.5]}]})");
+    MakeBin(R"("AutomaticallyRecycleParticleSystems": true, "Prefab": "Puff"},
+              {"AutomaticallyRecycleParticleSystems": true,)");
+    SceneObject *puff = Pools::Spawn("Puff", {}), *shell = Take();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("there is no ParticleSystem")));
+
+    StepSeconds(1.4);
+    EXPECT_TRUE(puff->IsActive());
+    StepSeconds(0.2);
+    EXPECT_FALSE(puff->IsActive());
+    EXPECT_TRUE(shell->IsActive());
+}
+
 TEST_F(RecycleBins, PassOverDestroyedCopies)
 {
     MakeBin(R"("InstancesToPreallocate": 2,)");

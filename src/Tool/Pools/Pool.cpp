@@ -2,10 +2,24 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Drawing/ParticleSystem.h"
+#include "Tool/Pools/Pools.h"
 
 namespace Assets::Tool::Pools {
 
 using namespace Engine;
+
+namespace {
+
+void RecycleOnceItHasPlayed(SceneObject& copy)
+{
+    if (const auto* particles = copy.Find<ParticleSystem>())
+        Pools::DespawnAfterDelay(copy, particles->Duration() + particles->StartLifetime());
+    else
+        Log::Error("automaticallyRecycleParticleSystems is true but there is no ParticleSystem on this GameObject!");
+}
+
+} // namespace
 
 void Pool::Bind(Fields& fields)
 {
@@ -48,6 +62,8 @@ SceneObject* Pool::Spawn()
 
     ++_spawnedInstanceCount;
     OnSpawnedEvent(*copy);
+    if (AutomaticallyRecycleParticleSystems)
+        RecycleOnceItHasPlayed(*copy);
     return copy;
 }
 
