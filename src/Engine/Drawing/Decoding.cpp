@@ -26,9 +26,16 @@ uint32_t BigEndian(std::string_view bytes, size_t offset, size_t count)
     return value;
 }
 
+/// A file that is cut short gives 0, since the decoder would go on with whatever its buffers held.
 uint64_t PngPixelCount(std::string_view file)
 {
-    return uint64_t{BigEndian(file, kPngStart.size(), 4)} * BigEndian(file, kPngStart.size() + 4, 4);
+    constexpr uint64_t kSignatureBytes = 8, kChunkFrameBytes = 12; // length, type and checksum
+    for (uint64_t at = kSignatureBytes; at + kChunkFrameBytes <= file.size();
+         at += kChunkFrameBytes + BigEndian(file, at, 4)) {
+        if (file.substr(at + 4, 4) == "IEND")
+            return uint64_t{BigEndian(file, kPngStart.size(), 4)} * BigEndian(file, kPngStart.size() + 4, 4);
+    }
+    return 0;
 }
 
 /// Walks the segments up to the frame header. Anything irregular gives 0, since a decoder might make another
