@@ -3,6 +3,7 @@
 #include "BrenkoGameSDK/GameCtrl.h"
 #include "BrenkoGameSDK/Network/MatchingCtrl.h"
 #include "BrenkoGameSDK/Network/MessageMgr.h"
+#include "BrenkoGameSDK/Panels/GameChoice.h"
 #include "BrenkoGameSDK/Panels/UIError.h"
 #include "BrenkoGameSDK/Panels/UIForfeitMatch.h"
 #include "BrenkoGameSDK/Panels/UIMatching.h"
@@ -50,7 +51,8 @@ std::string Loggable(const CallData& call)
 
 void RegisterPlatformComponents()
 {
-    RegisterComponents<ExchangePlatform, UIMatching, UIPractiseLoading, UIResult, UIForfeitMatch, UIError>();
+    RegisterComponents<ExchangePlatform, UIMatching, UIPractiseLoading, UIResult, UIForfeitMatch, UIError,
+                       GameChoice>();
 }
 
 ExchangePlatform::ExchangePlatform() = default;
