@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Content/Fields.h"
+#include "Games/PVE/KillVirusSDK/KillVirus/Common/Events.h"
+#include "Games/PVE/KillVirusSDK/KillVirus/Common/Listener.h"
+
+namespace KillVirus {
+
+class VirusPlayer;
+class VirusPlayerShootEffect;
+
+/// Runs the effects of collected pickups, one countdown for each kind. Collecting a kind that is running only
+/// restarts its countdown.
+class VirusPlayerPropMrg final : public Listener<Engine::Component, VirusPropAddEvent> {
+public:
+    void Bind(Engine::Fields& fields) override;
+    void OnEvent(VirusPropAddEvent event) override;
+
+private:
+    void Created() override;
+    void BeginEffect(VirusPropEnum kind);
+    /// This also runs after the game is over, when the ship is hidden.
+    void EndEffect(VirusPropEnum kind);
+
+    Engine::Ref<VirusPlayer> _player;
+    Engine::Ref<VirusPlayerShootEffect> _shootEffect;
+};
+
+} // namespace KillVirus
