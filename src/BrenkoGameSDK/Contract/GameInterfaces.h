@@ -13,7 +13,7 @@ class HeadBallSyncScoreResp;
 class HeadBallSyncTimeResp;
 } // namespace protocol
 
-namespace TovaldSDK {
+namespace TovaldSDK::TCP {
 class SocketTCPCtrl;
 }
 
@@ -58,7 +58,7 @@ public:
 /// A live head-ball game, which the server simulates.
 class IShuttlecockBall : public ISmallGameBehaviour {
 public:
-    virtual void OnSetSocket(TovaldSDK::SocketTCPCtrl& socket) = 0;
+    virtual void OnSetSocket(TovaldSDK::TCP::SocketTCPCtrl& socket) = 0;
     virtual void OnGameInit(const protocol::HeadBallSyncRoomInfoResp& data) = 0;
     virtual void OnHandlePos(const protocol::HeadBallSyncPosResp& data) = 0;
     virtual void OnHandleAction(const protocol::HeadBallSyncActionResp& data) = 0;

@@ -1,0 +1,382 @@
+#include "BrenkoGameSDK/GameCtrl.h"
+#include "BrenkoGameSDK/Network/MatchingCtrl.h"
+#include "Engine/Os/Device.h"
+#include "PlatformStage.h"
+
+#include <random>
+
+using namespace BrenkoGameSDK;
+using namespace Engine;
+using namespace testing;
+using Testing::TakeErrors;
+
+namespace {
+
+using Flow = Testing::PlatformStage;
+
+bool IsCovered()
+{
+    return Scenes::FindObject("Cover") != nullptr;
+}
+
+TEST_F(Flow, AMatchRunsFromTheHostsCallToTheReturn)
+{
+    RequestMatch();
+    EXPECT_EQ(Accept().ShortDebugString(), R"(token: "s3cret" loginWay: 1)");
+    LogIn();
+    EXPECT_EQ(Hear(MESSAGE(MatchReq)).ShortDebugString(),
+              R"(gameNo: "SOLO" battleType: 3 currency: "coin" battleTicketAmount: "5")");
+    Tell(MESSAGE(MatchResp), "maxMatchDuration: 10");
+    StepSeconds(2.5);
+    FindOpponent();
+    EXPECT_EQ(ElementText("m_MyName"), "Ann");
+    EXPECT_EQ(ElementText("m_OpName"), "Bob");
+    EXPECT_FALSE(IsShown("m_Return"));
+    EXPECT_TRUE(IsCovered());
+
+    StartMatch();
+    EXPECT_THAT(Panels(), IsEmpty());
+    EXPECT_FALSE(IsCovered());
+    EXPECT_THAT(solo.loaded, FieldsAre(0, 0, 1, "", _));
+    EXPECT_THAT(solo.started, FieldsAre(90, 1234, 1, "", _));
+    // The seats came in the other order, and the list of the load is completed in place.
+    EXPECT_THAT(*solo.loaded.playerInfos,
+                ElementsAre(FieldsAre(1, "Ann", _, _, _, _, _, _, 2, 0), FieldsAre(2, "Bob", _, _, _, _, _, _, 1, 3)));
+
+    solo.score(5, {});
+    solo.finish(8);
+    EXPECT_EQ(Hear(MESSAGE(SAGameSyncScoreReq)).score(), 5);
+    EXPECT_EQ(Hear(MESSAGE(PlayerExitReq)).score(), 8);
+    Tell(MESSAGE(PlayerExitResp), "score: 8");
+    EXPECT_THAT(Panels(), ElementsAre("WaitingOpponent"));
+    EXPECT_EQ(ElementText("m_MyScore"), "8");
+    Settle();
+    EXPECT_THAT(Panels(), ElementsAre("FightScore_Win"));
+
+    ClickElement("m_Again");
+    EXPECT_TRUE(server->IsClosed());
+    EXPECT_EQ(Scenes::Current(), ExchangePlatform::kEmptyScene);
+    EXPECT_THAT(solo.calls, ElementsAre("load", "start", "settle", "exit"));
+    EXPECT_THAT(TakeHostCalls(),
+                ElementsAre("3", "2 Game_match_enter GameID=SOLO", "4 Game_match_enter GameID=SOLO",
+                            "4 Game_match_suc GameID=SOLO", "2 Game_match_suc GameID=SOLO Match_time=2",
+                            "2 Game_start GameID=SOLO Type=1", "4 Game_start GameID=SOLO",
+                            "4 Game_pvp_start GameID=SOLO", "4 StartTrial GameID=SOLO", "1"));
+}
+
+TEST_F(Flow, APracticeStartsASecondAfterItsLoadAndWaitsForNobody)
+{
+    PlayMatch("DUEL");
+    Platform().ReturnPlatform(false);
+    TakeHostCalls();
+
+    LoadPractice();
+    StepSeconds(0.9);
+    EXPECT_THAT(solo.calls, ElementsAre("load"));
+    EXPECT_EQ(ElementText("m_GameName"), "A game");
+    StepSeconds(0.1);
+    EXPECT_THAT(Panels(), IsEmpty());
+    EXPECT_THAT(solo.started, FieldsAre(60, solo.loaded.seed, 1, "", Pointee(SizeIs(1))));
+    EXPECT_THAT(TakeHostCalls(), ElementsAre("3", "2 Game_pritace_enter GameID=SOLO", "2 Game_start GameID=SOLO Type=0",
+                                             "4 Game_start GameID=SOLO", "4 Game_Practice_start GameID=SOLO",
+                                             "4 StartTrial GameID=SOLO"));
+
+    Tell(MESSAGE(PlayerExitResp), "score: 8");
+    Tell(MESSAGE(PractiseGameOverResp), R"(roomNo: "another" score: 3)");
+    EXPECT_THAT(Panels(), IsEmpty());
+    Tell(MESSAGE(PractiseGameOverResp), R"(roomNo: "R" score: 0 code: 1)");
+    EXPECT_THAT(Panels(), ElementsAre("PractiseWin"));
+    EXPECT_EQ(ElementText("m_MyScore"), "0");
+}
+
+TEST_F(Flow, ARoomShowsItsPrizesBeforeTheRevealAndReturnsTheHostsNumber)
+{
+    RequestRoom();
+    Accept();
+    LogIn();
+    EXPECT_EQ(Hear(MESSAGE(CustomRoomPlayerEnterReq)).customroomno(), "42");
+    Tell(MESSAGE(CustomRoomPlayerEnterResp), R"(roomNo: "R" successWaitDuration: 3
+        playerList { uid: 2 nickName: "Bob" } playerList { uid: 1 }
+        playerAwardList { currency: "coin" amount: "0" } playerAwardList { currency: "cup_coin" amount: "15" })");
+    StepSeconds(1.9);
+    EXPECT_FALSE(IsShown("m_CoinObj"));
+    EXPECT_TRUE(IsShown("m_BallObj"));
+    EXPECT_EQ(ElementText("m_BallNum"), "15");
+    EXPECT_FALSE(IsShown("m_VSTimeLine"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(IsShown("m_VSTimeLine"));
+    StepSeconds(3);
+    EXPECT_THAT(Panels(), IsEmpty());
+    EXPECT_TRUE(IsCovered());
+    EXPECT_THAT(TakeHostCalls(),
+                ElementsAre("3", "2 Battle_match_enter GameID=SOLO", "2 Battle_game_enter GameID=SOLO"));
+
+    StartMatch();
+    Settle();
+    ClickElement("m_Back");
+    EXPECT_EQ(TakeHostCalls().back(), R"(1 {"roomNo":"42"})");
+}
+
+TEST_F(Flow, ACancelReturnsOnlyOnceTheServerAgrees)
+{
+    ReachSearch();
+    StepSeconds(1);
+    ClickElement("m_Return");
+    Hear(MESSAGE(MatchCancelReq));
+    EXPECT_EQ(TakeHostCalls().back(), "2 Game_match_cancel_btn_click GameID=SOLO Match_time=1");
+    Tell(MESSAGE(MatchCancelResp), "code: 1");
+    EXPECT_THAT(Panels(), ElementsAre("Matching"));
+    Tell(MESSAGE(MatchCancelResp));
+    EXPECT_THAT(Panels(), IsEmpty());
+    EXPECT_EQ(Returns(), 1);
+}
+
+TEST_F(Flow, TheSearchTimesOutWhenTheServerSaysEvenIfAnOpponentComesJustAfter)
+{
+    ReachSearch();
+    StepSeconds(9.9);
+    EXPECT_FALSE(IsShown("m_TimeOut"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(IsShown("m_TimeOut"));
+    Tell(MESSAGE(MatchResultResp), "playerList { uid: 2 }");
+    EXPECT_EQ(Returns(), 0);
+    StepSeconds(0.5);
+    EXPECT_EQ(Returns(), 1);
+    EXPECT_THAT(solo.calls, ElementsAre("load", "exit"));
+    EXPECT_TRUE(server->IsClosed());
+}
+
+TEST_F(Flow, EveryRefusalIsShownAndLeavesNothingBehindItsReturn)
+{
+    const char* refusal = R"(code: 7 msg: "No.")";
+    const auto refuse = [&](auto request, auto answer) {
+        return [=, this] {
+            (this->*request)("SOLO");
+            Accept();
+            LogIn();
+            Tell(answer, refusal);
+        };
+    };
+    const std::function<void()> roads[] = {
+        refuse(&Flow::RequestMatch, MESSAGE(TokenLoginResp)),
+        refuse(&Flow::RequestMatch, MESSAGE(MatchResp)),
+        refuse(&Flow::RequestRoom, MESSAGE(CustomRoomPlayerEnterResp)),
+        refuse(&Flow::RequestPractice, MESSAGE(PractiseStartResp)),
+        refuse(&Flow::RequestPractice, MESSAGE(GameRoomGetStatusResp)),
+        refuse(&Flow::RequestMatch, MESSAGE(MatchResultResp)),
+    };
+    int flows = 0;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(flows);
+        road();
+        EXPECT_EQ(ElementText("m_Msg"), "No.");
+        ClickElement("m_Confirm");
+        EXPECT_THAT(Panels(), IsEmpty());
+        StepSeconds(101);
+        EXPECT_EQ(Returns(), ++flows);
+    }
+    EXPECT_THAT(TakeHostCalls(), Contains("2 Game_match_failed GameID=SOLO Match_failed_reson=No. Match_time=0"));
+}
+
+TEST_F(Flow, ALoginWithoutAProfileHasFailedAndASecondErrorReplacesTheText)
+{
+    RequestPractice();
+    Accept();
+    Tell(MESSAGE(TokenLoginResp));
+    EXPECT_EQ(ElementText("m_Msg"), "Unable to connect to server.");
+    ExpectSilence();
+    Tell(MESSAGE(MatchResp), R"(code: 1 msg: "Second")");
+    EXPECT_THAT(Panels(), ElementsAre("Loading", "Error"));
+    EXPECT_EQ(ElementText("m_Msg"), "Second");
+}
+
+TEST_F(Flow, APracticeStartAWaitingMessageAndTheGamesCallbacksDieWithTheReturn)
+{
+    LoadPractice();
+    StepSeconds(0.4);
+    Press(CenterOf(Element("m_Quite")));
+    for (int i = 0; i < 20; ++i)
+        server->Send<protocol::PlayerExitResp>(Protocol::MessageId::PlayerExitResp);
+    server->Send<protocol::MatchResp>(Protocol::MessageId::MatchResp, "code: 1");
+    AwaitLog("tcp收到：-30");
+    Release();
+    EXPECT_EQ(TakeHostCalls().back(), "1");
+
+    solo.score(1, {});
+    solo.finish(1);
+    solo.askToQuit({}, {}, 2);
+    StepSeconds(5);
+    EXPECT_THAT(solo.calls, ElementsAre("load", "exit"));
+    EXPECT_THAT(Panels(), IsEmpty());
+    EXPECT_THAT(TakeHostCalls(), IsEmpty());
+    EXPECT_TRUE(server->IsClosed());
+    EXPECT_FALSE(IsCalled());
+}
+
+TEST_F(Flow, TheExitAnswerDoesNotCoverAFinalResult)
+{
+    PlayMatch();
+    Settle();
+    Tell(MESSAGE(PlayerExitResp));
+    EXPECT_THAT(Panels(), ElementsAre("FightScore_Win"));
+
+    ClickElement("m_Back");
+    PlayMatch();
+    Tell(MESSAGE(PlayerExitResp));
+    EXPECT_THAT(Panels(), ElementsAre("WaitingOpponent"));
+}
+
+TEST_F(Flow, AnUnknownGameIsNeverStartedAndItsLoadingPanelCanBeLeft)
+{
+    LoadPractice("CHESS");
+    StartMatch();
+    StepSeconds(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre("当前客户端不存在 gameId == CHESS的游戏", HasSubstr("none is loaded")));
+    EXPECT_THAT(TakeHostCalls(), Each(Not(HasSubstr("Game_start"))));
+    ClickElement("m_Quite");
+    EXPECT_EQ(Returns(), 1);
+}
+
+TEST_F(Flow, AListWithoutAnOpponentOrWithTooFewSeatsDoesNoHarm)
+{
+    ReachSearch();
+    Tell(MESSAGE(MatchResultResp), "playerList { uid: 1 }");
+    EXPECT_THAT(TakeErrors(), ElementsAre("匹配结果里面没有对手id ,  list.Count == 1"));
+    EXPECT_THAT(solo.calls, IsEmpty());
+
+    FindOpponent();
+    Tell(MESSAGE(PvpGameStartResp), "pvpGamePlayerDTOList { uid: 9 seatNo: 4 }");
+    EXPECT_THAT(*solo.started.playerInfos,
+                ElementsAre(Field(&GamePlayerInfo::index, 4), Field(&GamePlayerInfo::index, 0)));
+}
+
+TEST_F(Flow, AGameThatThrowsCannotKeepTheHostWaiting)
+{
+    solo.isBroken = true;
+    PlayPractice();
+    EXPECT_THAT(Panels(), IsEmpty());
+    Platform().ReturnPlatform(false);
+    EXPECT_EQ(Returns(), 1);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("broken load"), HasSubstr("broken start"), HasSubstr("broken exit")));
+}
+
+TEST_F(Flow, TheLaterOfTwoGamesUnderOneIdIsPlayed)
+{
+    Log::Recorder warnings(Log::Level::Warning);
+    Testing::FakeSolo later;
+    GameCtrl::AddGame("SOLO", &later);
+    EXPECT_THAT(warnings.Take(), ElementsAre("重复添加相同的游戏ID: gameId  ==  SOLO"));
+    PlayPractice();
+    EXPECT_THAT(later.calls, ElementsAre("load", "start"));
+}
+
+TEST_F(Flow, ADuelsMessagesAreRelayedByTheirType)
+{
+    const auto relay = [&](const std::string& text) { Tell(MESSAGE(PuzzleWorldSyncMsgResp), text); };
+    PlayMatch("DUEL");
+    duel.overRound("a");
+    duel.sendHandle("b");
+    duel.gameOver("c");
+    for (const char* sent : {R"(jsonMsg: "a" msgType: 1)", R"(jsonMsg: "b" msgType: 2)", R"(jsonMsg: "c" msgType: 3)"})
+        EXPECT_EQ(Hear(MESSAGE(PuzzleWorldSyncMsgReq)).ShortDebugString(), sent);
+
+    relay(R"(msgType: 1 jsonMsg: "a")");
+    relay(R"(msgType: 2 jsonMsg: "b")");
+    relay(R"(msgType: 3 jsonMsg: "c")");
+    relay(R"(msgType: 2 jsonMsg: "d" code: 1 msg: "No.")");
+    EXPECT_THAT(TakeErrors(), ElementsAre("方形之路没有这个消息号： data.MsgType == 3", "No."));
+
+    Platform().ReturnPlatform(false);
+    PlayMatch("STATES");
+    relay(R"(msgType: 1 jsonMsg: "e")");
+    EXPECT_THAT(duel.calls, ElementsAre("load", "start", "handle b", "exit", "load", "start", "state e"));
+}
+
+TEST_F(Flow, ALandscapeGameTurnsTheScreenAndReturnsHalfASecondLate)
+{
+    ReachSearch("BALL");
+    FindOpponent();
+    Tell(MESSAGE(HeadBallSyncRoomInfoResp), "syncType: 1");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("without its room")));
+    Tell(MESSAGE(HeadBallSyncRoomInfoResp), R"(syncType: 2 headBallRoomInfo { roomNo: "first" })");
+    Tell(MESSAGE(HeadBallSyncRoomInfoResp), R"(syncType: 2 headBallRoomInfo { roomNo: "second" })");
+    EXPECT_EQ(Platform().MatchingCtrl().RoomNo, "first");
+    EXPECT_EQ(Screen::Get().orientation, Orientation::LandscapeLeft);
+    Tell(MESSAGE(HeadBallSyncPosResp));
+    Tell(MESSAGE(HeadBallSyncActionResp));
+    Tell(MESSAGE(HeadBallSyncScoreResp));
+    Tell(MESSAGE(HeadBallSyncTimeResp));
+
+    Tell(MESSAGE(GameRoomGetStatusResp), "code: 1");
+    ClickElement("m_Confirm");
+    EXPECT_EQ(Screen::Get().orientation, Orientation::Portrait);
+    EXPECT_THAT(ball.calls, ElementsAre("load", "room", "room", "position", "action", "score", "time", "exit"));
+    StepSeconds(0.4);
+    Platform().ReturnPlatform(false);
+    EXPECT_EQ(Returns(), 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(Returns(), 1);
+}
+
+TEST_F(Flow, ALateReturnDoesNotEndTheNextFlow)
+{
+    PlayMatch("BALL");
+    Settle();
+    ClickElement("m_Back");
+    LoadPractice();
+    EXPECT_EQ(Returns(), 1);
+    StepSeconds(1);
+    EXPECT_EQ(Returns(), 1);
+    EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
+    EXPECT_EQ(Platform().MatchingCtrl().CurrentGame, "SOLO");
+}
+
+class AnyOrder : public Testing::PlatformStage, public WithParamInterface<int> {};
+
+TEST_P(AnyOrder, OfMessagesIsSurvived)
+{
+    const char* players = "successWaitDuration: 1 playerList { uid: 1 } playerList { uid: 2 }";
+    const std::vector<std::function<void()>> events = {
+        [&] { LogIn(); },
+        [&] { StartMatch(); },
+        [&] { Settle("settlementType: 1 playerDTOList {} playerDTOList { playerBaseDTO { uid: 2 } }"); },
+        [&] { Tell(MESSAGE(MatchResp), "maxMatchDuration: 1000"); },
+        [&] { Tell(MESSAGE(MatchResultResp), players); },
+        [&] { Tell(MESSAGE(MatchResultResp), "code: 1"); },
+        [&] { Tell(MESSAGE(MatchCancelResp)); },
+        [&] { Tell(MESSAGE(CustomRoomPlayerEnterResp), players); },
+        [&] { Tell(MESSAGE(PractiseStartResp), R"(roomNo: "R")"); },
+        [&] { Tell(MESSAGE(PractiseGameOverResp), R"(roomNo: "R")"); },
+        [&] { Tell(MESSAGE(PvpGameOverResp)); },
+        [&] { Tell(MESSAGE(PlayerExitResp)); },
+        [&] { Tell(MESSAGE(PuzzleWorldSyncMsgResp), "msgType: 2"); },
+        [&] { Tell(MESSAGE(HeadBallSyncRoomInfoResp), "headBallRoomInfo {}"); },
+        [&] { Tell(MESSAGE(HeadBallSyncPosResp)); },
+        [&] { StepSeconds(1.1); },
+    };
+
+    std::mt19937 random(GetParam());
+    constexpr std::array kRequests{&AnyOrder::RequestMatch, &AnyOrder::RequestRoom, &AnyOrder::RequestPractice};
+    constexpr std::array kGames{"SOLO", "DUEL", "BALL", "CHESS"};
+    for (int flow = 0; flow < 12; ++flow) {
+        (this->*kRequests[random() % kRequests.size()])(kGames[random() % kGames.size()]);
+        Accept();
+        for (int i = 0; i < 16 && Returns() == flow; ++i)
+            events[random() % events.size()]();
+        if (Returns() == flow)
+            Platform().ReturnPlatform(false);
+        ASSERT_EQ(Returns(), flow + 1);
+        ASSERT_THAT(Panels(), IsEmpty());
+    }
+    // Whatever throws is logged under its object's path.
+    EXPECT_THAT(TakeErrors(), Each(Not(HasSubstr("ExchangePlatform"))));
+
+    solo.calls.clear();
+    PlayPractice();
+    EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrder, Range(0, 8));
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "BrenkoGameSDK/Network/MatchingCtrl.h"
+#include "BrenkoGameSDK/Records/JsonCodec.h"
+#include "PlatformStage.h"
+
+using namespace BrenkoGameSDK;
+using namespace testing;
+using Engine::Log::Level;
+using Testing::TakeErrors;
+
+namespace {
+
+using HostBridge = Testing::PlatformStage;
+
+TEST_F(HostBridge, MalformedCallsChangeNothingAndTheNextGoodOneWorks)
+{
+    SetLogin();
+    TakeHostCalls();
+
+    for (const char* text :
+         {"", "{", "[4]", R"({"index":"4"})", R"({"index":4.5})", R"({"index":4294967300})",
+          R"({"index":4,"jsonData":{"gameNo":"SOLO"}})", R"({"index":4})", R"({"index":4,"jsonData":"{\"gameNo\":7}"})",
+          R"({"index":3,"jsonData":"null"})", R"({"index":2,"jsonData":"{\"battleType\":\"3\"}"})",
+          R"({"index":1,"jsonData":"{\"ip\":\"10.0.0.1\",\"port\":true}"})", R"({"index":6})"}) {
+        SCOPED_TRACE(text);
+        CallText(text);
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+    }
+    Call(5, "anything");
+    Call(0, "anything");
+    EXPECT_THAT(TakeHostCalls(), IsEmpty());
+    EXPECT_THAT(Panels(), IsEmpty());
+
+    Call(4, R"({"gameNo": "SOLO", "unheardOf": [1, {}]})");
+    EXPECT_EQ(Accept().token(), kToken);
+}
+
+TEST_F(HostBridge, TheTokenReachesNoLogLine)
+{
+    Engine::Log::Recorder recorders[] = {Engine::Log::Recorder(Level::Info), Engine::Log::Recorder(Level::Warning),
+                                         Engine::Log::Recorder(Level::Error)};
+    for (const char* text :
+         {R"({"index":1,"jsonData":"{\"token\":\"s3cret\"})", R"({"index":1,"jsonData":"{\"token\":\"s3cret"})",
+          R"({"index":1,"jsonData":"{\"token\":\"s3cret\",\"port\":\"1\"}"})",
+          R"({"index":1,"jsonData":"{\"\\u0074oken\":\"s3cret\"}"})", R"({"index":1,"jsonData":{"token":"s3cret"}})",
+          R"({"index":1,"jsonData":"s3cret"})", R"({"index":5,"token":"s3cret"})",
+          R"({"jsonData":"{\"token\":\"s3cret\"}"})"})
+        CallText(text);
+    PlayPractice();
+    TakeErrors();
+
+    for (Engine::Log::Recorder& recorder : recorders)
+        EXPECT_THAT(recorder.Take(), AllOf(Not(IsEmpty()), Each(Not(HasSubstr(kToken)))));
+}
+
+TEST_F(HostBridge, AStartWithoutAUsableLoginRecordShowsAnError)
+{
+    for (const char* login : {"", R"({"ip":"example.org","port":1})", R"({"ip":"127.0.0.1","port":70000})"}) {
+        SCOPED_TRACE(login);
+        if (*login)
+            Call(1, login);
+        Call(2, R"({"gameNo":"SOLO"})");
+        EXPECT_EQ(ElementText("m_Msg"), "Unable to connect to server.");
+        ClickElement("m_Confirm");
+        EXPECT_THAT(Panels(), IsEmpty());
+    }
+    EXPECT_EQ(Returns(), 3);
+}
+
+TEST_F(HostBridge, AStartIsIgnoredWhileAnotherIsPreparedButAcceptedDuringAGame)
+{
+    ReachSearch();
+    RequestPractice("DUEL");
+    EXPECT_THAT(Panels(), ElementsAre("Matching"));
+    FindOpponent();
+
+    LoadPractice("DUEL");
+    EXPECT_THAT(Panels(), ElementsAre("Loading"));
+    StepSeconds(1);
+    EXPECT_THAT(duel.calls, IsEmpty());
+    EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
+
+    Tell(MESSAGE(PractiseGameOverResp), R"(roomNo: "R")");
+    ClickElement("m_Back");
+    EXPECT_EQ(solo.calls.back(), "exit");
+    EXPECT_EQ(Returns(), 1);
+}
+
+TEST_F(HostBridge, TheTestPanelStartsFlowsOfWhichTheHostHearsNothing)
+{
+    const auto isTestPanelShown = [] { return Engine::Scenes::FindObject("TestPanel") != nullptr; };
+    using enum MatchingCtrl::GameMode;
+    EXPECT_THAT(Platform().TestToken(), MatchesRegex("guest-[0-9a-f]{6}"));
+
+    for (const auto& [button, mode] : {std::pair{"Practice", Practice}, {"Match", Matching}, {"Room", Room}}) {
+        StepSeconds(1);
+        Click(std::string("TestPanel/") + button);
+        EXPECT_FALSE(isTestPanelShown());
+        EXPECT_EQ(Platform().MatchingCtrl().CurrentGameMode, mode);
+        EXPECT_EQ(Platform().MatchingCtrl().CurrentGame, "FLITWING");
+        Platform().ReturnPlatform(false);
+        EXPECT_TRUE(isTestPanelShown());
+    }
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("tcp:连接失败"))); // unless a server has the test panel's fixed port
+    EXPECT_THAT(TakeHostCalls(), IsEmpty());
+
+    SetLogin();
+    EXPECT_FALSE(isTestPanelShown());
+    EXPECT_THAT(TakeHostCalls(), ElementsAre("3"));
+}
+
+TEST(Records, AreWrittenInTheOrderOfTheirFieldsAndReadBack)
+{
+    EXPECT_EQ((ReadyDot{.dotName = "a\"b", .dotData = {{"GameID", "\xff"}}}.ToJson()),
+              R"({"dotName":"a\"b","dotData":{"GameID":"�"}})");
+
+    const std::string text = R"({"playerResult":1,"settlementType":2,"awardList":[{"currency":"coin","amount":"5"}],)"
+                             R"("Players":[{"score":-3,"rankNo":1,"uid":9007199254740993,"nickName":"熊猫",)"
+                             R"("avatar":"","countryIcon":"","gender":0}]})";
+    EXPECT_EQ(JsonData::ToObject<GameResultData>(text).value().ToJson(), text);
+    EXPECT_EQ(JsonData::ToObject<GameOverData>(R"({"isButton":true,"score":null})").value().ToJson(),
+              R"({"score":0,"isButton":true,"isPractice":false,"result":null})");
+}
+
+} // namespace
