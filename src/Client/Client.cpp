@@ -2,6 +2,7 @@
 
 #include "BrenkoGameSDK/ExchangePlatform.h"
 #include "Engine/Scene/Scenes.h"
+#include "Games/PVE/KillVirusSDK/KillVirus/KillVirus.h"
 #include "Tool/Components.h"
 #include "TovaldSDK/Components.h"
 
@@ -12,6 +13,7 @@ void Register()
     TovaldSDK::RegisterComponents();
     Tool::RegisterComponents();
     BrenkoGameSDK::RegisterPlatformComponents();
+    KillVirus::Register();
 }
 
 void Start()

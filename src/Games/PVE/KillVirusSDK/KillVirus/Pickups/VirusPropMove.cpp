@@ -17,26 +17,17 @@ void VirusPropMove::Bind(Fields& fields)
 
 void VirusPropMove::Initi()
 {
-    _moveDir = Rotated(Vec2(kRight), Random::Float(0, 360));
+    _moveDir = Rotated(kRight, Random::Float(0, 360));
 }
 
 void VirusPropMove::Tick()
 {
     using namespace VirusTool;
-    Vec3 next = Object().Position() + Vec3(_moveDir * _speed * Time::Delta(), 0);
-    if (next.x - _radius < LeftX) {
-        next.x = LeftX + _radius;
-        _moveDir.x = glm::abs(_moveDir.x);
-    } else if (next.x + _radius >= RightX) {
-        next.x = RightX - _radius;
-        _moveDir.x = -glm::abs(_moveDir.x);
-    } else if (next.y + _radius > TopY && _moveDir.y > 0) {
-        next.y = TopY - _radius;
-        _moveDir.y = -_moveDir.y;
-    } else if (next.y <= BottomY - _borderRadius) {
-        ScenePropMrg::Instance().Retire(Object());
-    }
+    Vec3 next = Object().Position() + _moveDir * _speed * Time::Delta();
+    const bool isLost = BounceOffEdges(next, _moveDir, _radius) == Edge::None && next.y <= BottomY - _borderRadius;
     Object().SetPosition(next);
+    if (isLost)
+        ScenePropMrg::Instance().Retire(Object());
 }
 
 } // namespace KillVirus

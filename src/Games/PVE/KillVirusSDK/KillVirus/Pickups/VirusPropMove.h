@@ -18,7 +18,7 @@ private:
     float _speed = 0;
     float _radius = 0;
     float _borderRadius = 0; // how far below the bottom it is lost
-    Engine::Vec2 _moveDir{0};
+    Engine::Vec3 _moveDir{0};
 };
 
 } // namespace KillVirus

@@ -47,6 +47,8 @@ public:
 
     virtual VirusName Kind() const = 0;
 
+    /// From centre to centre.
+    float DistanceTo(const Engine::SceneObject& other) const;
     /// The object's scale is `ScaleX` times the factors of all causes.
     void SetSizeFactor(SizeCause cause, float factor);
 

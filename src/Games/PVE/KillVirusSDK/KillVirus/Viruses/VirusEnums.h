@@ -29,6 +29,12 @@ inline constexpr int kColorLevels = 9;
 /// The size of a virus. It divides into viruses of the level below; `Level5` is a boss.
 enum class SplitLevel { Level1, Level2, Level3, Level4, Level5 };
 
+/// One level down, but not below `Level1`.
+constexpr SplitLevel Smaller(SplitLevel split)
+{
+    return split == SplitLevel::Level1 ? split : static_cast<SplitLevel>(static_cast<int>(split) - 1);
+}
+
 /// The folders of the kinds' pictures, by name.
 enum class VirusEnum {
     再生病毒, // regenerative

@@ -34,7 +34,6 @@ private:
     void SteerToShip();
     void UpdatePalsy();
     void Advance();
-    void BounceOffSide(Engine::Vec3 position, float inwards);
 
     float _radius = 1;
     float _speedMul = 1;

@@ -1,5 +1,9 @@
 #include "Games/PVE/KillVirusSDK/KillVirus/Viruses/VirusTool.h"
 
+#include "Engine/Core/Names.h"
+#include "Engine/UI/Canvas.h"
+#include "Tool/ChanceRoll.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -33,6 +37,22 @@ std::optional<int> GrowthOf(VirusName kind)
 }
 
 } // namespace
+
+Edge BounceOffEdges(Vec3& position, Vec3& direction, float radius)
+{
+    if (position.x - radius < LeftX || position.x + radius >= RightX) {
+        const bool isLeft = position.x - radius < LeftX;
+        position.x = isLeft ? LeftX + radius : RightX - radius;
+        direction.x = std::copysign(direction.x, isLeft ? 1.0f : -1.0f);
+        return Edge::Side;
+    }
+    if (position.y + radius > TopY && direction.y > 0) {
+        position.y = TopY - radius;
+        direction.y = -direction.y;
+        return Edge::Top;
+    }
+    return Edge::None;
+}
 
 float GetScaleByLevel(SplitLevel split)
 {
@@ -105,6 +125,26 @@ int GetUpgradeCoin(int level)
     return kCoinsPerLevel * level;
 }
 
+std::string_view GetPropName(int)
+{
+    using enum VirusPropEnum;
+    constexpr std::pair<std::string_view, float> kOdds[] = {
+        {kNoProp, 200},
+        {NameOf(Active), 10},
+        {NameOf(Big), 10},
+        {NameOf(CallFriend), 15},
+        {NameOf(LimitMove), 10},
+        {NameOf(ReinforceShootSpeed), 0},
+        {NameOf(ReinforceShootPower), 15},
+        {NameOf(ShootCoin), 0},
+        {NameOf(Weaken), 5},
+    };
+    Tool::ChanceRoll roll(false);
+    for (const auto& [name, weight] : kOdds)
+        roll.Add(weight);
+    return kOdds[roll.Roll()].first;
+}
+
 int UnlockViceWeapon(int level)
 {
     constexpr int kLastWeapon = 8;
@@ -135,6 +175,11 @@ std::optional<std::vector<float>> GetRandomAngles(int count, float offset)
 Vec2 GetBesselPoint(Vec2 start, Vec2 end, Vec2 control, float t)
 {
     return Lerp(Lerp(start, control, t), Lerp(control, end, t), t);
+}
+
+Vec2 SceneToUguiPos(const SceneObject& rectangle, Vec3 worldPoint)
+{
+    return ScreenToLocal(rectangle, Camera::Main().WorldToScreen(worldPoint));
 }
 
 } // namespace KillVirus::VirusTool

@@ -21,6 +21,10 @@ inline constexpr float RightX = 5.4f;
 inline constexpr float TopY = 10.6f;
 inline constexpr float BottomY = -8.6f;
 
+enum class Edge { None, Side, Top };
+/// Holds a moving circle inside the sides, and under the top once it moves up. Answers the edge that turned it.
+Edge BounceOffEdges(Engine::Vec3& position, Engine::Vec3& direction, float radius);
+
 inline constexpr std::string_view kNoProp = "None";
 
 float GetScaleByLevel(SplitLevel split);

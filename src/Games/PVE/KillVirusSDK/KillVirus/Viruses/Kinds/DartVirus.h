@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Games/PVE/KillVirusSDK/KillVirus/Viruses/Kinds/Virus.h"
+
+namespace KillVirus::Enemy::Entity {
+
+/// Winds up its blades and fires three more of its kind, over and over.
+class DartVirus final : public Virus {
+public:
+    DartVirus() : Virus(VirusName::DartVirus) {}
+    void Bind(Engine::Fields& fields) override;
+    void Born(const VirusData& virusData) override;
+    void RunAway() override;
+
+private:
+    void Tick() override;
+    void CalmDown();
+    void WindUp();
+
+    Engine::Ref<Engine::SceneObject> _rotateTransform;
+    float _rotateSpeed = 0;
+    float _duration = 0, _runAwayDuration = 0; // of the calm and of the burst
+    float _totalTime = 0;                      // a calm counts on from where the burst left it
+    bool _isRunAway = false;                   // winding up, or in the burst
+    bool _isSpawn = false;                     // this burst's volley is still due
+};
+
+} // namespace KillVirus::Enemy::Entity
