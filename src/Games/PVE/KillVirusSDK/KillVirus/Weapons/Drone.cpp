@@ -100,8 +100,6 @@ void Drone::Shoot()
     const int shotsFired = kShots - --_bulletCount;
     if (const int lightsOut = shotsFired * kLights / kShots; lightsOut > 0)
         _pieces[lightsOut - 1]->SetActive(false);
-    if (_bulletCount == 0)
-        GoHome();
 
     const Ammunition ammo = Ammo();
     if (auto* bullet = SideBullet::Spawn<DroneBullet>(ammo.bullet, _shootPos->Position())) {
@@ -110,6 +108,8 @@ void Drone::Shoot()
     }
     VirusSoundMrg::Instance().PlaySound(VirusSoundType::ViceBullet6);
     Sequence(_shootEffect).Append(Scale(_shootEffect, 1, kFlashSeconds)).Append(Scale(_shootEffect, 0, kFlashSeconds));
+    if (_bulletCount == 0)
+        GoHome();
 }
 
 void Drone::Retarget()
