@@ -60,11 +60,11 @@ ExchangePlatform::~ExchangePlatform() = default;
 
 void ExchangePlatform::Bind(Fields& fields)
 {
-    fields("Text_GameName", m_TextGameName);
-    fields("Text_Token", m_TextToken);
-    fields("Canvas", m_Canvas);
+    fields("Text_GameName", Text_GameName);
+    fields("Text_Token", Text_Token);
+    fields("Canvas", Canvas);
     fields("UIParent", m_UIParent);
-    fields("Panel", m_Panel);
+    fields("Panel", Panel);
     fields.Operation("AddMatching", [this] { AddMatching(); });
     fields.Operation("LianXi", [this] { LianXi(); });
     fields.Operation("Room", [this] { Room(); });
@@ -90,12 +90,12 @@ void ExchangePlatform::Started()
 
     // A token is a player, so two clients must differ in theirs to meet in a match.
     if (TestToken().empty())
-        m_TextToken->text = "guest-" + Random::UniqueId().substr(0, 6);
+        Text_Token->text = "guest-" + Random::UniqueId().substr(0, 6);
 }
 
 const std::string& ExchangePlatform::TestToken() const
 {
-    return m_TextToken->text;
+    return Text_Token->text;
 }
 
 // The host's calls
@@ -107,7 +107,7 @@ void ExchangePlatform::CallClient(const std::string& text)
         return Log::Error("The host's call of {} bytes is malformed", text.size());
 
     m_IsTest = false;
-    m_Canvas->SetActive(false);
+    Canvas->SetActive(false);
 
     const CallData loggable{.index = call->index, .jsonData = Loggable(*call)};
     const bool mayHoldToken = call->index == FromHost::kLogin || text.find("token") != text.npos;
@@ -157,7 +157,7 @@ void ExchangePlatform::SendDotFaceBook(const std::string& name, const DotData& d
 
 void ExchangePlatform::SetPanel(bool isActive)
 {
-    m_Panel->SetActive(isActive);
+    Panel->SetActive(isActive);
 }
 
 // The end of a flow
@@ -203,7 +203,7 @@ void ExchangePlatform::Return()
     Scenes::Load(kEmptyScene);
     SetPanel(false);
     if (m_IsTest)
-        m_Canvas->SetActive(true);
+        Canvas->SetActive(true);
     m_MatchingCtrl->ResetData();
 }
 
@@ -212,10 +212,10 @@ void ExchangePlatform::Return()
 std::string ExchangePlatform::BeginTest()
 {
     m_IsTest = true;
-    m_Canvas->SetActive(false);
+    Canvas->SetActive(false);
     const LoginServer login{.ip = BRENKO_TEST_SERVER, .port = kTestServerPort, .token = TestToken()};
     m_MatchingCtrl->SetLoginData(login.ToJson());
-    return m_TextGameName->text;
+    return Text_GameName->text;
 }
 
 void ExchangePlatform::AddMatching()

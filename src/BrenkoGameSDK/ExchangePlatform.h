@@ -65,9 +65,9 @@ private:
     std::string BeginTest();
 
     bool m_IsTest = false;
-    Engine::Ref<Engine::InputField> m_TextGameName, m_TextToken;
-    Engine::Ref<Engine::SceneObject> m_Canvas; // the test panel
-    Engine::Ref<Engine::SceneObject> m_UIParent, m_Panel;
+    Engine::Ref<Engine::InputField> Text_GameName, Text_Token;
+    Engine::Ref<Engine::SceneObject> Canvas; // the test panel
+    Engine::Ref<Engine::SceneObject> m_UIParent, Panel;
     BrenkoGameSDK::MessageMgr* m_MessageMgr = nullptr; // on the same object
     std::unique_ptr<BrenkoGameSDK::MatchingCtrl> m_MatchingCtrl;
     std::unique_ptr<BrenkoGameSDK::GameCtrl> m_GameCtrl;

@@ -158,6 +158,9 @@ void GameCtrl::GameStart(const PvpGameStartResp& data)
 {
     if (!m_CurRunGame)
         return Log::Error("The server starts a game, but none is loaded");
+    // A room that is entered again after a reconnect may begin a new game there.
+    if (m_IsSettled)
+        return Log::Warning("Dropping a start: the game has had its result");
 
     m_CurrentData.seed = data.seed();
     m_CurrentData.time = data.gameduration();

@@ -213,12 +213,29 @@ TEST_F(Flow, APracticeStartAWaitingMessageAndTheGamesCallbacksDieWithTheReturn)
     EXPECT_FALSE(IsCalled());
 }
 
-TEST_F(Flow, TheExitAnswerDoesNotCoverAFinalResult)
+TEST_F(Flow, AResultBeforeTheLoginIsDroppedAlsoWhenAnEarlierFlowLeftAProfile)
+{
+    for (int flow = 0; flow < 2; ++flow) {
+        RequestMatch();
+        Accept();
+        FindOpponent();
+        Tell(MESSAGE(PvpGameOverResp));
+        Tell(MESSAGE(PractiseGameOverResp));
+        EXPECT_THAT(Panels(), ElementsAre("Matching"));
+        LogIn();
+        Platform().ReturnPlatform(false);
+    }
+    EXPECT_THAT(solo.calls, IsEmpty());
+}
+
+TEST_F(Flow, NeitherTheExitAnswerNorAStartDisturbsAFinalResult)
 {
     PlayMatch();
     Settle();
     Tell(MESSAGE(PlayerExitResp));
+    StartMatch();
     EXPECT_THAT(Panels(), ElementsAre("FightScore_Win"));
+    EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
 
     ClickElement("m_Back");
     PlayMatch();

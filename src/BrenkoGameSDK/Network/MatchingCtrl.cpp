@@ -43,9 +43,9 @@ DotData MatchingCtrl::GameDot(DotData more) const
 
 bool MatchingCtrl::HasLoggedIn(std::string_view what) const
 {
-    if (!m_UserData)
+    if (!m_HasLoggedIn)
         Log::Warning("Dropping {} that came before the login", what);
-    return m_UserData != nullptr;
+    return m_HasLoggedIn;
 }
 
 bool MatchingCtrl::HasMatchingPanel(std::string_view what) const
@@ -109,6 +109,7 @@ void MatchingCtrl::BeginFlow(GameMode mode, const std::string& gameNo)
     m_Platform.SetPanel(true);
     CurrentGameMode = mode;
     CurrentGame = gameNo;
+    m_HasLoggedIn = false;
     m_IsGame = false;
     m_IsMatching = true;
     m_Platform.MessageMgr().ConnectServer(m_LoginData.ip, m_LoginData.port);
@@ -137,6 +138,7 @@ bool MatchingCtrl::SendLoginBack(const TokenLoginResp& data)
     }
 
     Log::Info("Socket登录成功");
+    m_HasLoggedIn = true;
     const PlayerBaseDTO& me = data.playerbasedto();
     m_UserData = std::make_shared<BrenkoGameSDK::UserData>(BrenkoGameSDK::UserData{.uid = me.uid(),
                                                                                    .nickName = me.nickname(),

@@ -95,6 +95,7 @@ private:
     BrenkoGameSDK::AddMatching m_MatchingData;
     StartRoomData m_RoomData;
     LoginServer m_LoginData;
+    bool m_HasLoggedIn = false; // in this flow
     /// A match or practice has been formed, so a new login resumes it. A room never sets it: it is entered again.
     bool m_IsGame = false;
     bool m_IsMatching = false;

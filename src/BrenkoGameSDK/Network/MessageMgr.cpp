@@ -17,7 +17,6 @@ namespace {
 
 namespace Id = Protocol::MessageId;
 
-constexpr float m_PingTotalTime = 15;
 constexpr double kPongSeconds = 0.5;
 constexpr double kSecondsBeforeReconnect = 0.5;
 
@@ -66,9 +65,9 @@ auto MessageMgr::Locked(Action action)
 bool MessageMgr::Advance(Link from, Link to)
 {
     const std::lock_guard lock(m_Mutex);
-    if (m_Shared.link != from)
+    if (m_Shared.m_Link != from)
         return false;
-    m_Shared.link = to;
+    m_Shared.m_Link = to;
     return true;
 }
 
@@ -93,7 +92,7 @@ void MessageMgr::Tick()
         SendPing();
     }
 
-    if (Locked([](Shared& shared) { return std::exchange(shared.isCheckRequested, false); }))
+    if (Locked([](Shared& shared) { return std::exchange(shared.m_IsCheckRequested, false); }))
         m_Check = StartRoutine(CheckConnection());
 
     std::optional<Bytes> payload;
@@ -106,7 +105,7 @@ void MessageMgr::Tick()
     if (payload)
         GetMessage(*payload);
 
-    if (const auto error = Locked([](Shared& shared) { return std::exchange(shared.error, std::nullopt); })) {
+    if (const auto error = Locked([](Shared& shared) { return std::exchange(shared.m_Msg, std::nullopt); })) {
         UIError::Create(*m_Platform, *error);
         m_SocketCtrl.Close();
     }
@@ -121,9 +120,9 @@ void MessageMgr::ApplicationChanged(AppEvent event)
         if (!m_SocketCtrl.IsConnect())
             return;
         Locked([](Shared& shared) {
-            if (!shared.m_IsChecking && !std::exchange(shared.isCheckRequested, true)) {
+            if (!shared.m_IsChecking && !std::exchange(shared.m_IsCheckRequested, true)) {
                 Log::Info("切回断线检测");
-                shared.link = Link::Probing;
+                shared.m_Link = Link::Probing;
             }
         });
     } else if (event == AppEvent::Quit) {
@@ -139,7 +138,7 @@ void MessageMgr::ConnectServer(const std::string& address, int port)
     m_SocketCtrl.CloseAsync();
     Reset(Link::Open);
     if (!m_SocketCtrl.Connect(address, port))
-        Locked([](Shared& shared) { shared.error = UIError::kCannotConnect; });
+        Locked([](Shared& shared) { shared.m_Msg = UIError::kCannotConnect; });
 }
 
 void MessageMgr::CloseConnect()
@@ -153,7 +152,7 @@ void MessageMgr::Reset(Link link)
 {
     m_Check.Stop();
     m_Held.clear();
-    Locked([&](Shared& shared) { shared = {.link = link, .m_IsFirstConnect = link == Link::Open}; });
+    Locked([&](Shared& shared) { shared = {.m_Link = link, .m_IsFirstConnect = link == Link::Open}; });
 }
 
 void MessageMgr::SocketConnected()
@@ -173,16 +172,16 @@ void MessageMgr::SocketReceive(const Bytes& payload)
 void MessageMgr::SocketError()
 {
     Locked([](Shared& shared) {
-        if (shared.link == Link::Closed || shared.link == Link::Broken)
+        if (shared.m_Link == Link::Closed || shared.m_Link == Link::Broken)
             return;
-        if (shared.link == Link::Probing) {
-            shared.link = Link::Broken;
+        if (shared.m_Link == Link::Probing) {
+            shared.m_Link = Link::Broken;
         } else if (shared.m_IsFirstConnect || shared.m_IsChecking) {
-            shared.error = UIError::kConnectionLost;
+            shared.m_Msg = UIError::kConnectionLost;
         } else {
             Log::Info("重新连接检测");
-            shared.link = Link::Broken;
-            shared.isCheckRequested = true;
+            shared.m_Link = Link::Broken;
+            shared.m_IsCheckRequested = true;
         }
     });
 }
@@ -202,7 +201,7 @@ Routine MessageMgr::CheckConnection()
     Log::Info("重新连接");
     m_SocketCtrl.CloseAsync();
     co_await Seconds(kSecondsBeforeReconnect);
-    Locked([](Shared& shared) { shared.link = Link::Reconnecting; });
+    Locked([](Shared& shared) { shared.m_Link = Link::Reconnecting; });
     m_SocketCtrl.ConnectAgain();
 }
 
@@ -210,7 +209,7 @@ Routine MessageMgr::CheckConnection()
 
 void MessageMgr::SendMessage(int32_t id, const Protocol::Message& message)
 {
-    const Link link = Locked([](Shared& shared) { return shared.link; });
+    const Link link = Locked([](Shared& shared) { return shared.m_Link; });
     if (link == Link::Closed)
         return Log::Warning("Dropping message {}: its flow has ended", id);
 

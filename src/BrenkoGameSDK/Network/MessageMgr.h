@@ -44,12 +44,12 @@ private:
     /// What the socket's thread shares with the main thread.
     struct Shared {
         std::deque<Bytes> Datas;
-        Link link = Link::Closed;
+        Link m_Link = Link::Closed;
         bool m_IsFirstConnect = false;
         /// Only a completed connect clears it, so after a check that found the server alive there is no second one.
         bool m_IsChecking = false;
-        bool isCheckRequested = false;
-        std::optional<std::string> error; // for the dialog
+        bool m_IsCheckRequested = false;
+        std::optional<std::string> m_Msg; // while the error dialog is to be opened
     };
 
     void Created() override;
@@ -81,6 +81,7 @@ private:
     MatchingCtrl* m_MatchingCtrl = nullptr;
     GameCtrl* m_GameCtrl = nullptr;
     float m_PingTime = 0; // seconds since the last ping, counted while connected
+    const float m_PingTotalTime = 15;
     bool m_IsPong = false;
     std::vector<Bytes> m_Held;
     Engine::RoutineHandle m_Check;
