@@ -2,6 +2,7 @@
 
 #include "BrenkoGameSDK/ExchangePlatform.h"
 #include "Engine/Scene/Scenes.h"
+#include "Games/PVE/Flitwing/Flitwing.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/KillVirus.h"
 #include "Tool/Components.h"
 #include "TovaldSDK/Components.h"
@@ -14,6 +15,7 @@ void Register()
     Tool::RegisterComponents();
     BrenkoGameSDK::RegisterPlatformComponents();
     KillVirus::Register();
+    Flitwing::Register();
 }
 
 void Start()
