@@ -2,6 +2,7 @@
 
 #include "BrenkoGameSDK/ExchangePlatform.h"
 #include "Engine/Scene/Scenes.h"
+#include "Games/PVE/BlockPuzzle/Register.h"
 #include "Games/PVE/Flitwing/Flitwing.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/KillVirus.h"
 #include "Tool/Components.h"
@@ -16,6 +17,7 @@ void Register()
     BrenkoGameSDK::RegisterPlatformComponents();
     KillVirus::Register();
     Flitwing::Register();
+    BlockPuzzle::Register();
 }
 
 void Start()
