@@ -5,6 +5,7 @@
 #include "Games/PVE/BlockPuzzle/Register.h"
 #include "Games/PVE/Flitwing/Flitwing.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/KillVirus.h"
+#include "Games/PVE/Mirtavo/CandyGameCtrl.h"
 #include "Tool/Components.h"
 #include "TovaldSDK/Components.h"
 
@@ -18,6 +19,7 @@ void Register()
     KillVirus::Register();
     Flitwing::Register();
     BlockPuzzle::Register();
+    Mirtavo::Register();
 }
 
 void Start()

@@ -12,7 +12,7 @@ constexpr Game kGames[] = {
     {"HEXAGON_BLOCK_PUZZLE", 180, 1200, 4000},
     {"G_2048", 180, 400, 1600},
     {"FLITWING", 180, 3, 24},
-    {"CANDY_MATCH", 180, 2500, 8000},
+    {"CANDY_MATCH", 180, 4500, 8000},
     {.id = "ZARQUAD", .playSeconds = 420, .isDuel = true},
 };
 
