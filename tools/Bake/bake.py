@@ -22,6 +22,7 @@ from typing import Callable
 SOUND_FORMAT = ["-r", "44100", "-c", "1"]
 EFFECT_PEAK_DB = -6
 MUSIC_PEAK_DB = -14
+COLOUR_OR_WORDING = re.compile(r"#[0-9a-fA-F]{6}\b|[^<>]+(?=</text>)")
 
 
 class BakeError(Exception):
@@ -73,7 +74,7 @@ def colour_variants(svg, source, palette_name, root):
         if len(colours) != len(rows[0]) - 1:
             raise BakeError(f"row {name} of {palette.name} is not as long as the first")
         swap = dict(zip((colour.lower() for colour in rows[0][1:]), colours))
-        yield f"_{name}", re.sub(r"#[0-9a-fA-F]{6}\b", lambda found: swap.get(found[0].lower(), found[0]), svg)
+        yield f"_{name}", COLOUR_OR_WORDING.sub(lambda found: swap.get(found[0].lower(), found[0]), svg)
 
 
 def render_drawing(svg, scale, target):
