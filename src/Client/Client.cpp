@@ -2,6 +2,7 @@
 
 #include "BrenkoGameSDK/ExchangePlatform.h"
 #include "Engine/Scene/Scenes.h"
+#include "Games/PVE/BingGo/BingGoGameCtrl.h"
 #include "Games/PVE/BlockPuzzle/Register.h"
 #include "Games/PVE/Flitwing/Flitwing.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/KillVirus.h"
@@ -20,6 +21,7 @@ void Register()
     Flitwing::Register();
     BlockPuzzle::Register();
     Mirtavo::Register();
+    BINGGOGAME::Register();
 }
 
 void Start()

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Game kGames[] = {
     {"VIRUS_SHOOTER", 180, 300, 1500},
-    {"QUORVELLE", 120, 1200, 4500},
+    {"QUORVELLE", 120, 3500, 10500},
     {"CLASSIC_BLOCK_PUZZLE", 180, 1200, 4000},
     {"HEXAGON_BLOCK_PUZZLE", 180, 1200, 4000},
     {"G_2048", 180, 400, 1600},
