@@ -160,7 +160,8 @@ std::vector<BingGoNumItemData> BingGoModel::CreatePropGData()
         std::ranges::copy_if(column, std::back_inserter(open), &BingGoNumItemData::IsOpen);
 
     // The last ball hides its number, so it is only offered while it cannot be told from the others.
-    const size_t count = open.size() > kMostGCandidates ? kMostGCandidates : std::min(open.size(), kMostGCandidates - 1);
+    const size_t count =
+        open.size() > kMostGCandidates ? kMostGCandidates : std::min(open.size(), kMostGCandidates - 1);
     std::vector<BingGoNumItemData> candidates;
     while (candidates.size() < count)
         candidates.push_back(TakeOne(open));

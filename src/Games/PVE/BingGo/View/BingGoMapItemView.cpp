@@ -38,6 +38,7 @@ void BingGoMapItemView::Bind(Fields& fields)
     fields("anim", anim);
     fields("state", state);
     fields("bingGoState", bingGoState);
+    fields("smile", m_Smile);
 }
 
 void BingGoMapItemView::Init(BingGoView& view, CellPos place)
@@ -54,6 +55,7 @@ void BingGoMapItemView::Init(BingGoView& view, CellPos place)
 void BingGoMapItemView::ResetView()
 {
     ShowOnly(bingGoState, kNoLook);
+    m_Smile->SetActive(false);
     numTxt->text.clear();
     numTxt->color = kBlack;
 }
@@ -86,6 +88,7 @@ void BingGoMapItemView::SetBingoState(int lines)
     if (lines <= 0)
         return;
     ShowOnly(bingGoState, LookForLines(pos, lines));
+    m_Smile->SetActive(!numTxt->Object().IsActive());
     Object().SetName(fmt::format("x:{} y:{} {}", pos.x, pos.y, data->bingoCount));
 }
 

@@ -30,6 +30,7 @@ private:
     Engine::Ref<Engine::Animator> anim;
     std::array<Engine::Ref<Engine::SceneObject>, 2> state;       // marked by a tap, and marked for free
     std::array<Engine::Ref<Engine::SceneObject>, 4> bingGoState; // from index 1 on: ever more of its lines claimed
+    Engine::Ref<Engine::SceneObject> m_Smile;                    // on those, in place of a hidden number
 
     Engine::Ref<BingGoView> gameView;
     CellPos pos;
