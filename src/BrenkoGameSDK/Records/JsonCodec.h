@@ -59,6 +59,10 @@ void Read(const nlohmann::json& json, T& value)
             Read(item, value.emplace_back());
     } else if constexpr (Optional<T>) {
         Read(json, value.emplace());
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> number{};
+        Read(json, number);
+        value = static_cast<T>(number);
     } else {
         if constexpr (std::signed_integral<T>) {
             if (!Fits<T>(json))
