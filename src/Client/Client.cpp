@@ -7,6 +7,7 @@
 #include "Games/PVE/Flitwing/Flitwing.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/KillVirus.h"
 #include "Games/PVE/Mirtavo/CandyGameCtrl.h"
+#include "Games/PVP/SquareRoad/SquareRoadGameMgr.h"
 #include "Tool/Components.h"
 #include "TovaldSDK/Components.h"
 
@@ -17,6 +18,7 @@ void Register()
     TovaldSDK::RegisterComponents();
     Tool::RegisterComponents();
     BrenkoGameSDK::RegisterPlatformComponents();
+    BrenkoGameSDK::Games::SquareRoad::Register();
     KillVirus::Register();
     Flitwing::Register();
     BlockPuzzle::Register();
