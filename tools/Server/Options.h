@@ -21,6 +21,7 @@ struct Options {
     Duration matchReveal{3000};     // from the match result to the start
     Duration roomReveal{5000};      // the same in a custom room, whose prizes are shown first
     Duration standInFinish{2000};   // how much longer than its opponent a stand-in plays
+    Duration standInThink{1400};    // from the opening of its turn in a duel to its chain
     Duration reconnectWait{10'000}; // how long a seat is kept for a player without a connection
     Duration reportWait{15'000};    // how long a duel's first end report waits for the second
 };

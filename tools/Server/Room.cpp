@@ -159,6 +159,22 @@ void Room::Relay(int type, const std::string& json)
     relay.set_msgtype(type);
     relay.set_jsonmsg(json);
     Push(Id::PuzzleWorldSyncMsgResp, relay);
+    if (type == kPlayerAction && m_Seats.back().isStandIn)
+        TellStandIn(json);
+}
+
+void Room::TellStandIn(const std::string& action)
+{
+    if (!m_Duelist)
+        m_Duelist.emplace(m_Seed);
+    if (const std::optional<std::string> answer = m_Duelist->Hear(action)) {
+        Relay(kPlayerAction, *answer);
+    } else if (m_Duelist->IsToMove()) {
+        Schedule(m_Options.standInThink, [this] {
+            if (m_Duelist->IsToMove())
+                Relay(kPlayerAction, m_Duelist->Move());
+        });
+    }
 }
 
 bool Room::Report(Seat& seat, const std::string& json)

@@ -5,6 +5,7 @@
 #include "Server/Options.h"
 #include "Server/Profiles.h"
 #include "Server/Settlement.h"
+#include "Server/StandInDuelist.h"
 
 #include <asio/io_context.hpp>
 
@@ -72,6 +73,7 @@ private:
 
     void Start();
     void Relay(int type, const std::string& json);
+    void TellStandIn(const std::string& action);
     bool Report(Seat& seat, const std::string& json);
 
     void SettleIfOver();
@@ -91,6 +93,7 @@ private:
     std::vector<Seat> m_Seats;
     bool m_IsDuel;
     Phase m_Phase;
+    std::optional<StandInDuelist> m_Duelist;
 };
 
 } // namespace Server
