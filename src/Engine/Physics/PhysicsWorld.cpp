@@ -28,7 +28,9 @@ void PhysicsWorld::Step()
     for (Body* body : m_Bodies)
         body->PrepareStep();
 
-    m_World.Step(static_cast<float>(Clock::kFixedStep), kVelocityIterations, kPositionIterations);
+    // With no body to move, a step of no time finds the same contacts and spares the solver's walks over them.
+    const double seconds = m_Bodies.empty() ? 0 : Clock::kFixedStep;
+    m_World.Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
 
     for (Body* body : m_Bodies)
         body->MoveObject();
