@@ -306,5 +306,28 @@ TEST_F(BingoRound, AGChoiceThatTimesOutResumesPlayAndOneAfterTheEndDoesNot)
     EXPECT_THAT(finalScores, IsEmpty());
 }
 
+TEST_F(BingoRound, PropsUsedAtRandomMomentsNeverStallTheRound)
+{
+    for (int seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        finalScores.clear();
+        Play(kLongRound, seed);
+        while (finalScores.empty()) {
+            ASSERT_LT(BingGoCtrl::Instance->Now(), 10 * kLongRound);
+            if (OpenCell(NewestCall()))
+                Mark(NewestCall());
+            switch (Random::Int(0, 4)) {
+            case 0: Click(Object("Slots").Child(Random::Int(0, 2))); break;
+            case 1:
+                Click(Shows("GPanel") ? Object("Offers").Child(0) : Object("Grid").Child(Random::Int(0, 25)));
+                break;
+            default: StepSeconds(Random::Float(0, 2));
+            }
+        }
+        EXPECT_THAT(finalScores, ElementsAre(scores.back()));
+        Exit();
+    }
+}
+
 } // namespace
 } // namespace BINGGOGAME
