@@ -5,6 +5,15 @@
 
 #include <filesystem>
 
+#if __has_feature(thread_sanitizer)
+// The system's HTTP library is not instrumented, so the guards of its static locals are invisible, and two first
+// requests look like a race.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:libcpp-httplib.so";
+}
+#endif
+
 namespace Server {
 namespace {
 
