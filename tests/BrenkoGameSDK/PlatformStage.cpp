@@ -48,6 +48,13 @@ PlatformStage::PlatformStage()
     LoadScene(ExchangePlatform::kFirstScene);
 }
 
+// The client hangs up first, or it would log the end of the server.
+PlatformStage::~PlatformStage()
+{
+    if (auto* messages = Scenes::Find<MessageMgr>())
+        messages->CloseConnect();
+}
+
 // The host
 
 void PlatformStage::CallText(const std::string& text)

@@ -26,6 +26,7 @@ public:
     static constexpr const char* kToken = "s3cret";
 
     PlatformStage();
+    ~PlatformStage() override;
 
     // The host
 
