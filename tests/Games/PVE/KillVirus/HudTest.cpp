@@ -39,7 +39,7 @@ TEST_F(Hud, CoinsFlyToTheCounterWhichThenCatchesUp)
     VirusGameDataAdapter::AddLevelCoin(1234);
     for (int i = 0; i < 3; ++i)
         EventManager::TriggerEvent(UIVirusAddLevelCoinEvent{{3, -4}});
-    ASSERT_EQ(Named("Coin").size(), 3u + 2); // and those on the two spare plates
+    ASSERT_EQ(Object("Coins").ChildCount(), 3);
     const LifeRef<SceneObject> coin = Object("Coins").Child(0);
     EXPECT_LT(glm::distance(CenterOf(coin), OnScreen({3, -4})), 1);
 

@@ -5,6 +5,8 @@
 #include "Games/PVE/KillVirusSDK/KillVirus/Common/VirusPools.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Ship/VirusPlayerMove.h"
 
+#include <set>
+
 namespace KillVirus {
 namespace {
 
@@ -106,7 +108,7 @@ TEST_F(PlayerShip, ARevivedShipIsSafeForThreeSeconds)
 {
     OpenArena();
     Ship().Revive();
-    Place(ShipPosition(), 1000)->Object().Translate({0, 0.1f, 0});
+    Place(ShipPosition(), 1000);
     StepSeconds(2.9);
     EXPECT_TRUE(Ship().Invincible);
     EXPECT_FALSE(Game().IsGameOver());
@@ -142,10 +144,12 @@ TEST_F(ShooterPools, ACopyThatIsReturnedTwiceIsHandedOutOnce)
     pool.DeSpawn(coin);
     pool.DeSpawn(coin);
 
+    std::set<SceneObject*> handedOut;
     for (int i = 0; i < 50; ++i)
-        pool.Spawn("Coin");
+        handedOut.insert(pool.Spawn("Coin"));
     StepSeconds(0.2);
-    EXPECT_EQ(PropPools::Instance().Object().ChildCount(), 50 + 10 * 4); // beside the idle copies of the others
+    EXPECT_EQ(handedOut.size(), 50u);
+    EXPECT_TRUE(handedOut.contains(&coin));
     EXPECT_FALSE(called);
 }
 

@@ -28,6 +28,8 @@ class UIVirusPlayerView final : public Engine::Component {
 public:
     void Bind(Engine::Fields& fields) override { fields("_offset", _offset); }
 
+    /// Frees all slots.
+    void OnAwake() { _cacheObjects.clear(); }
     /// A kind that has an icon gets it refilled.
     void Add(VirusPropEnum virusPropEnum);
     // These two pass over a kind that has no icon.

@@ -8,6 +8,12 @@ namespace KillVirus {
 
 using namespace Engine;
 
+void FanGun::OnAwake()
+{
+    _shootDuration = 0.1f;
+    _interval = 0.35f;
+}
+
 void FanGun::OnUpdate()
 {
     if (IsStartShoot && m_Clock.Step(_shootDuration))

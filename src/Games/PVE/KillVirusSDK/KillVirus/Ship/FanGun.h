@@ -10,6 +10,8 @@ class FanGun : public Engine::Component {
 public:
     void Bind(Engine::Fields& fields) override { fields("_shootPos", _shootPos); }
 
+    /// Sets its pace and the width of its lanes.
+    void OnAwake();
     void OnUpdate();
     void Shoot();
     /// The bullet spreads from `position` to the lane at `laneX` if `isSector` is set.
@@ -18,12 +20,11 @@ public:
     bool IsStartShoot = false;
 
 private:
-    static constexpr float _shootDuration = 0.1f;
-    static constexpr float _interval = 0.35f; // between lanes
-
     virtual std::string_view BulletName() const { return "BulletBlue"; }
 
     Engine::Ref<Engine::SceneObject> _shootPos;
+    float _shootDuration = 0;
+    float _interval = 0; // between lanes
     ShotClock m_Clock;
 };
 

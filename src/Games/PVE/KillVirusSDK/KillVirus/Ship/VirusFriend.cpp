@@ -6,6 +6,12 @@ namespace KillVirus {
 
 using namespace Engine;
 
+void VirusFriend::Created()
+{
+    OnAwake();
+    NotFllowTarget();
+}
+
 void VirusFriend::FllowTarget(VirusPlayerMove& playerMove)
 {
     _virusPlayerMove = playerMove;

@@ -13,7 +13,7 @@ public:
     void NotFllowTarget();
 
 private:
-    void Created() override { NotFllowTarget(); }
+    void Created() override;
     void Tick() override;
 
     Engine::Ref<VirusPlayerMove> _virusPlayerMove; // while it follows

@@ -33,6 +33,9 @@ void VirusPlayer::Bind(Fields& fields)
 void VirusPlayer::Created()
 {
     _upgradeEffect->SetActive(false);
+    _playerShoot->OnAwake();
+    _playerMove->OnAwake();
+    _playerView->OnAwake();
 }
 
 void VirusPlayer::Started()
