@@ -93,6 +93,17 @@ TEST_F(ResultPanel, RemembersAFriendRequestUntilTheNextOne)
     EXPECT_FALSE(IsShown("m_Friend_add"));
 }
 
+TEST_F(ResultPanel, IsNotDismissedByTapsThatWereMeantForTheGame)
+{
+    PlayMatch();
+    Settle(kBothPlayers);
+    for (int round = 0; round < 10; ++round) { // two thirds of a second
+        Click(Element("m_Back"));
+        Click(Element("m_Again"));
+    }
+    EXPECT_EQ(Returns(), 0);
+}
+
 TEST(Award, CountsOnlyAsANumberAboveZero)
 {
     for (const char* amount : {"1", "0.5", "1500"})

@@ -229,6 +229,7 @@ std::string PlatformStage::ElementText(std::string_view field)
 void PlatformStage::ClickElement(std::string_view field)
 {
     StepSeconds(0.4);
+    ASSERT_TRUE(StepUntil([&] { return Element(field).LocalScale().x > 0.5f; }));
     Click(Element(field));
 }
 

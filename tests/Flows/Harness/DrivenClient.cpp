@@ -159,7 +159,7 @@ void DrivenClient::Click(const SeenObject& object)
 
 void DrivenClient::ClickBound(const std::string& component, const std::string& field)
 {
-    StepSeconds(0.6);
+    StepSeconds(1.2);
     Click(Bound(component, field));
 }
 
