@@ -113,7 +113,7 @@ TEST_F(EnumStateMachine, UpdatesTheCurrentStateOfAnEnabledOwner)
 
     auto& runner = The<StateMachineRunner>();
     flow.SetEnabled(true);
-    runner.UserBehaviourUpdate = false;
+    runner.SetUserBehaviourUpdate(false);
     Step(2);
     runner.OnUpdate();
     EXPECT_EQ(flow.updates, 3);

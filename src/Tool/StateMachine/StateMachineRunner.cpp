@@ -4,7 +4,7 @@ namespace QemStateMachine {
 
 void StateMachineRunner::Tick()
 {
-    if (UserBehaviourUpdate)
+    if (_userBehaviourUpdate)
         OnUpdate();
 }
 

@@ -36,12 +36,14 @@ public:
     void OnUpdate();
 
     /// Whether the runner calls `OnUpdate` itself, once a frame.
-    bool UserBehaviourUpdate = true;
+    bool UserBehaviourUpdate() const { return _userBehaviourUpdate; }
+    void SetUserBehaviourUpdate(bool value) { _userBehaviourUpdate = value; }
 
 private:
     void Tick() override;
 
     std::vector<std::unique_ptr<IStateMachine>> _stateMachineList;
+    bool _userBehaviourUpdate = true;
 };
 
 } // namespace QemStateMachine
