@@ -107,7 +107,7 @@ void GamePlay::OnRetryButtonPressed()
     if (!InputManager::instance->canInput())
         return;
     if (BlockPuzzleCtr* adapter = BlockPuzzleCtr::Of(mode)) {
-        Log::Info("{}正常游戏结束退出", mode == GameMode::hexa ? "六边形" : "四边形");
+        Log::Info("{}", mode == GameMode::hexa ? "六边形正常游戏结束退出" : "四边形正常游戏结束退出");
         adapter->GameComplete();
     }
 }

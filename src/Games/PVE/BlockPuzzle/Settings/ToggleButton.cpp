@@ -14,11 +14,10 @@ void ToggleButton::Started()
     btnToggleGraphicsPosition = btnToggleGraphics->Object().Rect().AnchoredPosition();
 }
 
-Routine ToggleButton::ShowStatus()
+Routine ToggleButton::ShowStatus(bool (*status)())
 {
     co_await Seconds(0.1);
-    if (const std::optional<bool> status = Status())
-        PutKnobAt(*status ? Reach() : -Reach());
+    PutKnobAt(status() ? Reach() : -Reach());
 }
 
 void ToggleButton::PointerPressed(Vec2 position)
@@ -68,9 +67,9 @@ void ToggleButton::Switch(bool status)
     OnToggleStatusChanged(status);
 }
 
-std::optional<bool> SoundButton::Status() const
+Routine SoundButton::initSoundStatus()
 {
-    return AudioManager::instance()->isSoundEnabled;
+    return ShowStatus([] { return AudioManager::instance()->isSoundEnabled; });
 }
 
 void SoundButton::OnToggleStatusChanged(bool status)
@@ -79,9 +78,9 @@ void SoundButton::OnToggleStatusChanged(bool status)
     AudioManager::instance()->ToggleSoundStatus(status);
 }
 
-std::optional<bool> MusicButton::Status() const
+Routine MusicButton::initMusicStatus()
 {
-    return AudioManager::instance()->isMusicEnabled;
+    return ShowStatus([] { return AudioManager::instance()->isMusicEnabled; });
 }
 
 void MusicButton::OnToggleStatusChanged(bool status)
@@ -90,9 +89,9 @@ void MusicButton::OnToggleStatusChanged(bool status)
     AudioManager::instance()->ToggleMusicStatus(status);
 }
 
-std::optional<bool> ThemeButton::Status() const
+Routine ThemeButton::initThemeStatus()
 {
-    return ThemeManager::instance()->isDarkTheme;
+    return ShowStatus([] { return ThemeManager::instance()->isDarkTheme; });
 }
 
 void ThemeButton::OnToggleStatusChanged(bool status)

@@ -10,19 +10,19 @@ class ToggleButton : public Engine::PointerHandler {
 public:
     void Bind(Engine::Fields& fields) override { fields("btnToggleGraphics", btnToggleGraphics); }
 
+protected:
+    /// Puts the knob on the side of the setting, once the button has started and knows its reach.
+    Engine::Routine ShowStatus(bool (*status)());
+
 private:
-    /// The setting that it shows, if there is one.
-    virtual std::optional<bool> Status() const { return std::nullopt; }
     virtual void OnToggleStatusChanged(bool /*status*/) {}
 
-    void Activated() final { StartRoutine(ShowStatus()); }
     void Started() final;
     void PointerPressed(Engine::Vec2 position) final;
     void PointerDragged(Engine::Vec2 position) final;
     void PointerReleased(Engine::Vec2 position) final;
     void PointerClicked(Engine::Vec2 position) final;
 
-    Engine::Routine ShowStatus();
     float Reach() const { return std::abs(btnToggleGraphicsPosition.x); }
     float KnobX() const;
     void PutKnobAt(float x);
@@ -35,18 +35,21 @@ private:
 };
 
 class SoundButton final : public ToggleButton {
-    std::optional<bool> Status() const override;
+    void Activated() override { StartRoutine(initSoundStatus()); }
+    Engine::Routine initSoundStatus();
     void OnToggleStatusChanged(bool status) override;
 };
 
 class MusicButton final : public ToggleButton {
-    std::optional<bool> Status() const override;
+    void Activated() override { StartRoutine(initMusicStatus()); }
+    Engine::Routine initMusicStatus();
     void OnToggleStatusChanged(bool status) override;
 };
 
 /// On is dark.
 class ThemeButton final : public ToggleButton {
-    std::optional<bool> Status() const override;
+    void Activated() override { StartRoutine(initThemeStatus()); }
+    Engine::Routine initThemeStatus();
     void OnToggleStatusChanged(bool status) override;
 };
 
