@@ -390,7 +390,7 @@ TEST_F(VirusKind, SlowDownHoldsTheShipOnALineWhileItIsNear)
     const Engine::Ref<SceneObject> line = Named("ForceLine")[0];
 
     Kill(near);
-    EXPECT_FLOAT_EQ(dragStep(), free);
+    EXPECT_NEAR(dragStep(), free, 0.1); // its burst shakes the camera under the finger
     EXPECT_FALSE(line->IsActive()) << "back in its pool, and not destroyed";
 
     far->Object().SetPosition({0, -2, 0});
