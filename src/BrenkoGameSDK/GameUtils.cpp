@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Drawing/Decoding.h"
 #include "Engine/Net/Download.h"
+#include "Engine/UI/Image.h"
 
 #include <md5.h>
 
@@ -29,6 +30,27 @@ Pixels GameUtils::GetTexture2D(std::string_view bytes)
     constexpr int kBlankSize = 10;
     Pixels pixels = DecodeImage(bytes);
     return pixels.IsEmpty() ? Pixels(kBlankSize, kBlankSize) : std::move(pixels);
+}
+
+Routine GameUtils::ShowPicture(std::string uri, Image& image)
+{
+    return GetTextureRequest(uri, [uri, target = Ref<Image>(image)](const std::string& bytes) {
+        if (!target)
+            return;
+        target->Object().SetActive(true);
+        target->sprite = Sprite::FromPixels(uri, GetTexture2D(bytes), Vec2(0));
+    });
+}
+
+std::string GameUtils::ShortName(const std::string& name)
+{
+    constexpr int kLongest = 6;
+    int characters = 0;
+    const auto cut = std::find_if(name.begin(), name.end(), [&](char byte) {
+        const bool beginsCharacter = (byte & 0xc0) != 0x80;
+        return beginsCharacter && ++characters > kLongest;
+    });
+    return cut == name.end() ? name : std::string(name.begin(), cut) + "...";
 }
 
 std::string GameUtils::GetMD5String(std::string_view code)

@@ -14,6 +14,12 @@ Engine::Routine GetTextureRequest(std::string uri, std::function<void(const std:
 /// Decodes an image file, for `Sprite::FromPixels`. Bytes that are no picture give a blank one of 10 x 10.
 Engine::Pixels GetTexture2D(std::string_view bytes);
 
+/// Downloads a picture into the image, and then activates that. A failure is an error in the log.
+Engine::Routine ShowPicture(std::string uri, Engine::Image& image);
+
+/// A nick name for a game's header: its first six characters, and "..." if it has more.
+std::string ShortName(const std::string& name);
+
 /// In lower-case hexadecimal.
 std::string GetMD5String(std::string_view code);
 

@@ -64,25 +64,12 @@ void GamePlay::Started()
 
 void GamePlay::SetHttpImg(const std::string& url, Image& imge)
 {
-    namespace GameUtils = BrenkoGameSDK::GameUtils;
-    StartRoutine(GameUtils::GetTextureRequest(url, [this, url, image = Ref<Image>(imge)](const std::string& bytes) {
-        if (!image)
-            return;
-        if (image == img_Country)
-            img_Country->Object().SetActive(true);
-        image->sprite = Sprite::FromPixels(url, GameUtils::GetTexture2D(bytes), Vec2(0));
-    }));
+    StartRoutine(BrenkoGameSDK::GameUtils::ShowPicture(url, imge));
 }
 
 void GamePlay::SetTextWithEllipsis(Text& textTemp, const std::string& value)
 {
-    constexpr int kLongest = 6;
-    int characters = 0;
-    const auto cut = std::find_if(value.begin(), value.end(), [&](char byte) {
-        const bool beginsCharacter = (byte & 0xc0) != 0x80;
-        return beginsCharacter && ++characters > kLongest;
-    });
-    textTemp.text = cut == value.end() ? value : std::string(value.begin(), cut) + "...";
+    textTemp.text = BrenkoGameSDK::GameUtils::ShortName(value);
 }
 
 BlockPuzzleCtr& GamePlay::Adapter() const
