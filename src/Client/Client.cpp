@@ -7,6 +7,7 @@
 #include "Games/PVE/Flitwing/Flitwing.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/KillVirus.h"
 #include "Games/PVE/Mirtavo/CandyGameCtrl.h"
+#include "Games/PVE/ShuiGuoHeCheng/Register.h"
 #include "Games/PVP/SquareRoad/SquareRoadGameMgr.h"
 #include "Tool/Components.h"
 #include "TovaldSDK/Components.h"
@@ -22,6 +23,7 @@ void Register()
     KillVirus::Register();
     Flitwing::Register();
     BlockPuzzle::Register();
+    Synthetic2048::Register();
     Mirtavo::Register();
     BINGGOGAME::Register();
 }

@@ -10,7 +10,7 @@ constexpr Game kGames[] = {
     {"QUORVELLE", 120, 3500, 10500},
     {"CLASSIC_BLOCK_PUZZLE", 180, 1200, 4000},
     {"HEXAGON_BLOCK_PUZZLE", 180, 1200, 4000},
-    {"G_2048", 180, 400, 1600},
+    {"G_2048", 180, 700, 1700},
     {"FLITWING", 180, 3, 24},
     {"CANDY_MATCH", 180, 4500, 8000},
     {.id = "ZARQUAD", .playSeconds = 420, .isDuel = true},
