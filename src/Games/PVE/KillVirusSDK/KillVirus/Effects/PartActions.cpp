@@ -116,19 +116,20 @@ void VirusStretchAction::Bind(Fields& fields)
 
 void VirusStretchAction::OnUpdate(float delta)
 {
-    _totalTime += delta;
-    if (_isStretch) {
-        const float share = _totalTime / _duration;
-        Object().SetLocalPosition(Lerp(_originPos, _tartgetPos, _isOut ? share : 1 - share));
+    if (!_isStretch) {
+        _waittotalTime += delta;
+        if (_waittotalTime >= _waitDuration)
+            BeginStretch();
+        return;
     }
+
+    _totalTime += delta;
+    const float share = _totalTime / _duration;
+    Object().SetLocalPosition(Lerp(_originPos, _tartgetPos, _isOut ? share : 1 - share));
     if (_totalTime < _duration)
         return;
-
-    if (!_isStretch)
-        BeginStretch();
-    else if (std::exchange(_isOut, false))
-        _totalTime -= _duration;
-    else
+    _totalTime -= _duration;
+    if (!std::exchange(_isOut, false))
         BeginPause();
 }
 
@@ -144,9 +145,9 @@ void VirusStretchAction::Activated()
 void VirusStretchAction::BeginStretch()
 {
     constexpr float kSpeed = 5;
-    const float length = Random::Float(_minLegnth, _maxLegnth);
-    _tartgetPos = _originPos + Normalized(_moveDir) * length;
-    _duration = length / kSpeed;
+    _curLength = Random::Float(_minLegnth, _maxLegnth);
+    _tartgetPos = _originPos + Normalized(_moveDir) * _curLength;
+    _duration = _curLength / kSpeed;
     _totalTime = 0;
     _isStretch = _isOut = true;
 }
@@ -154,8 +155,8 @@ void VirusStretchAction::BeginStretch()
 void VirusStretchAction::BeginPause()
 {
     constexpr float kShortest = 0.1f, kLongest = 0.3f;
-    _duration = Random::Float(kShortest, kLongest);
-    _totalTime = 0;
+    _waitDuration = Random::Float(kShortest, kLongest);
+    _waittotalTime = 0;
     _isStretch = false;
 }
 

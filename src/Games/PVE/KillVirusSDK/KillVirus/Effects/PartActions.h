@@ -83,7 +83,9 @@ private:
 
     static constexpr float _minLegnth = 1, _maxLegnth = 1.4f;
     Engine::Vec3 _moveDir = Engine::kUp, _originPos{0}, _tartgetPos{0};
-    float _totalTime = 0, _duration = 0; // of the present leg or pause
+    float _curLength = 0;
+    float _totalTime = 0, _duration = 0;         // of the present leg
+    float _waittotalTime = 0, _waitDuration = 0; // of the present pause
     bool _isStretch = false, _isOut = false;
 };
 

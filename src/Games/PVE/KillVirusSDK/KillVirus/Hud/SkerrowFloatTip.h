@@ -17,7 +17,7 @@ public:
         tipText->color = {0, 1, 1, 1};
         tipText->text = std::move(tipStr);
         Engine::MoveY(*this, kEndY, kSeconds);
-        Engine::Fade(*tipText, 0, kSeconds).Ease(Engine::Ease::InCubic).OnComplete(std::move(callBack));
+        Engine::Fade(*tipText, 0, kSeconds).OnComplete(std::move(callBack));
     }
 
 private:

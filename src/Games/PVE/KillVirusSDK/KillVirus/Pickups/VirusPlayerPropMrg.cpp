@@ -10,6 +10,8 @@
 namespace KillVirus {
 
 using namespace Engine;
+using enum VirusPropEnum;
+using Gun = VirusPlayerDataAdapter;
 
 void VirusPlayerPropMrg::Bind(Fields& fields)
 {
@@ -23,55 +25,90 @@ void VirusPlayerPropMrg::Created()
 
 void VirusPlayerPropMrg::OnEvent(VirusPropAddEvent event)
 {
-    const Ref<VirusPlayerPropMrg> self = this;
-    const VirusPropEnum kind = event.PropEnum;
-    const std::string key(NameOf(kind));
+    switch (event.PropEnum) {
+    case Active: return AddActiveProp(event.Duration);
+    case Big: return AddBigProp(event.Duration);
+    case Weaken: return AddWeakenProp(event.Duration);
+    case ReinforceShootSpeed: return AddShootNumProp(event.Duration);
+    case ReinforceShootPower: return AddShootPowerProp(event.Duration);
+    case CallFriend: return AddCallFriendProp(event.Duration);
+    case LimitMove: return AddLimitMoveProp(event.Duration);
+    case ShootCoin: return AddShootCoinProp(event.Duration);
+    case ShootRepulse: return AddShootRepulseProp(event.Duration);
+    }
+}
 
-    const auto showIcon = [=] { self->_player->AddPropItem(kind); };
-    const auto begin = [=] { self->BeginEffect(kind); };
-    const auto showTime = [=](float left) { self->_player->UpdatePropItem(kind, left, event.Duration); };
+void VirusPlayerPropMrg::AddActiveProp(float duration)
+{
+    Run(
+        Active, duration, [] { VirusMrg::Instance().ActiveVirus(); }, [] { VirusMrg::Instance().UnActiveVirus(); });
+}
+
+void VirusPlayerPropMrg::AddBigProp(float duration)
+{
+    const auto grow = [] { VirusMrg::Instance().StartBiggerVirus(); };
+    Run(Big, duration, grow, [] { VirusMrg::Instance().RecoverBiggerVirus(); });
+}
+
+void VirusPlayerPropMrg::AddWeakenProp(float duration)
+{
+    Run(
+        Weaken, duration, [] { VirusMrg::Instance().WeakenVirus(); }, [] { VirusMrg::Instance().NotWeakenVirus(); });
+}
+
+void VirusPlayerPropMrg::AddShootNumProp(float duration)
+{
+    Run(
+        ReinforceShootSpeed, duration, [] { Gun::MulShootNum(2); }, Gun::MulHalfShootNum);
+}
+
+void VirusPlayerPropMrg::AddShootPowerProp(float duration)
+{
+    Run(
+        ReinforceShootPower, duration, [] { Gun::MulShootPower(2); }, Gun::MulHalfShootPower);
+}
+
+void VirusPlayerPropMrg::AddCallFriendProp(float duration)
+{
+    const auto call = [] { VirusGameMrg::Instance().AddFriend(); };
+    Run(CallFriend, duration, call, [] { VirusGameMrg::Instance().RemoveFriend(); });
+}
+
+void VirusPlayerPropMrg::AddLimitMoveProp(float duration)
+{
+    Run(
+        LimitMove, duration, [ship = _player] { ship->Decelerate(); }, [ship = _player] { ship->Recover(); });
+}
+
+void VirusPlayerPropMrg::AddShootCoinProp(float duration)
+{
+    const auto end = [muzzle = _shootEffect] {
+        muzzle->InitiShootEffect(ShootEffectEnum::Normal);
+        Gun::SetIsShootCoin(false);
+    };
+    _shootEffect->InitiShootEffect(ShootEffectEnum::Coin);
+    Run(
+        ShootCoin, duration, [] { Gun::SetIsShootCoin(true); }, end);
+}
+
+void VirusPlayerPropMrg::AddShootRepulseProp(float duration)
+{
+    Run(
+        ShootRepulse, duration, [] { Gun::SetIsRepulse(true); }, [] { Gun::SetIsRepulse(false); });
+}
+
+void VirusPlayerPropMrg::Run(VirusPropEnum kind, float duration, std::function<void()> begin, std::function<void()> end)
+{
+    const Ref<VirusPlayer> ship = _player;
+    const std::string key(NameOf(kind));
+    const auto showIcon = [=] { ship->AddPropItem(kind); };
+    const auto showTime = [=](float left) { ship->UpdatePropItem(kind, left, duration); };
     const auto finish = [=] {
         Tool::TimerManager::Instance().RemoveTimer(key);
-        self->EndEffect(kind);
-        self->_player->RemovePropItem(kind);
+        end();
+        ship->RemovePropItem(kind);
     };
-    Tool::TimerManager::Instance().AddTimer(key, Tool::Timer(event.Duration, showTime, finish, begin, showIcon));
-}
-
-void VirusPlayerPropMrg::BeginEffect(VirusPropEnum kind)
-{
-    using enum VirusPropEnum;
-    switch (kind) {
-    case Active: return VirusMrg::Instance().ActiveVirus();
-    case Big: return VirusMrg::Instance().StartBiggerVirus();
-    case Weaken: return VirusMrg::Instance().WeakenVirus();
-    case ReinforceShootSpeed: return VirusPlayerDataAdapter::MulShootNum(2);
-    case ReinforceShootPower: return VirusPlayerDataAdapter::MulShootPower(2);
-    case CallFriend: return VirusGameMrg::Instance().AddFriend();
-    case LimitMove: return _player->Decelerate();
-    case ShootRepulse: return VirusPlayerDataAdapter::SetIsRepulse(true);
-    case ShootCoin:
-        _shootEffect->InitiShootEffect(ShootEffectEnum::Coin);
-        return VirusPlayerDataAdapter::SetIsShootCoin(true);
-    }
-}
-
-void VirusPlayerPropMrg::EndEffect(VirusPropEnum kind)
-{
-    using enum VirusPropEnum;
-    switch (kind) {
-    case Active: return VirusMrg::Instance().UnActiveVirus();
-    case Big: return VirusMrg::Instance().RecoverBiggerVirus();
-    case Weaken: return VirusMrg::Instance().NotWeakenVirus();
-    case ReinforceShootSpeed: return VirusPlayerDataAdapter::MulHalfShootNum();
-    case ReinforceShootPower: return VirusPlayerDataAdapter::MulHalfShootPower();
-    case CallFriend: return VirusGameMrg::Instance().RemoveFriend();
-    case LimitMove: return _player->Recover();
-    case ShootRepulse: return VirusPlayerDataAdapter::SetIsRepulse(false);
-    case ShootCoin:
-        _shootEffect->InitiShootEffect(ShootEffectEnum::Normal);
-        return VirusPlayerDataAdapter::SetIsShootCoin(false);
-    }
+    Tool::TimerManager::Instance().AddTimer(key, Tool::Timer(duration, showTime, finish, std::move(begin), showIcon));
 }
 
 } // namespace KillVirus

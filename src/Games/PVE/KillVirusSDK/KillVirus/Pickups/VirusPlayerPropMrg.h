@@ -18,9 +18,18 @@ public:
 
 private:
     void Created() override;
-    void BeginEffect(VirusPropEnum kind);
-    /// This also runs after the game is over, when the ship is hidden.
-    void EndEffect(VirusPropEnum kind);
+
+    void AddActiveProp(float duration);
+    void AddBigProp(float duration);
+    void AddWeakenProp(float duration);
+    void AddShootNumProp(float duration);
+    void AddShootPowerProp(float duration);
+    void AddCallFriendProp(float duration);
+    void AddLimitMoveProp(float duration);
+    void AddShootCoinProp(float duration);
+    void AddShootRepulseProp(float duration);
+    /// Counts an effect down, with its icon. `end` also runs after the game is over, when the ship is hidden.
+    void Run(VirusPropEnum kind, float duration, std::function<void()> begin, std::function<void()> end);
 
     Engine::Ref<VirusPlayer> _player;
     Engine::Ref<VirusPlayerShootEffect> _shootEffect;
