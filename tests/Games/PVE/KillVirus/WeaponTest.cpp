@@ -179,6 +179,19 @@ TEST_F(SideWeapon, DronesWithoutATargetComeHomeUnfired)
     }
 }
 
+TEST_F(SideWeapon, ADroneThatJustMissesItsDockDoesNotCircleIt)
+{
+    Mount(5);
+    auto& weapon = Object("Hunters").Get<ViceWeapon::DroneWeapon>();
+    weapon.IsUpdate = false;
+    auto& drone = Object("Hunter1").Get<ViceWeapon::Drone>();
+    drone.Object().SetParent(nullptr);
+    drone.Object().Translate({0.25f, 0, 0});
+    drone.Face(Rotated(kUp, -20));
+    weapon.BackToDock(drone);
+    EXPECT_TRUE(StepUntil([] { return DronesOut() == 0; }, 5));
+}
+
 TEST_F(SideWeapon, AHunterFliesToItsNextTargetInsteadOfJumpingThere)
 {
     Mount(5);

@@ -56,7 +56,7 @@ float Drone::FlightStep()
 void Drone::InitiPiece(DroneWeapon& weapon)
 {
     m_Weapon = weapon;
-    m_IsOut = false;
+    _isFllow = false;
     KillTweens(*this); // of a launch that is under way
     SetWingAngle(0);
     for (SceneObject& light : _pieces)
@@ -83,7 +83,7 @@ void Drone::BeginSortie(BaseVirus* target)
 {
     _target = target;
     _bulletCount = kShots;
-    m_IsOut = IsControl = true;
+    _isFllow = IsControl = true;
 }
 
 void Drone::UpdateGun()
@@ -121,7 +121,7 @@ void Drone::Retarget()
 
 void Drone::GoHome()
 {
-    m_IsOut = false;
+    _isFllow = false;
     if (IsControl)
         m_Weapon->BackToDock(*this);
 }
@@ -138,9 +138,9 @@ void VirusVice5MiniCanon::Initi(BaseVirus* target, float angle)
 
 void VirusVice5MiniCanon::Tick()
 {
-    if (m_IsOut && _isStartShoot)
+    if (_isFllow && _isStartShoot)
         UpdateGun();
-    if (m_IsOut)
+    if (_isFllow)
         FollowVirus();
 }
 
@@ -194,7 +194,7 @@ void VirusVice6MiniCanon::Tick()
 {
     constexpr float kFollowRate = 6;
     constexpr float kAimRate = 20;
-    if (!m_IsOut)
+    if (!_isFllow)
         return;
 
     UpdateGun();

@@ -57,7 +57,7 @@ protected:
 
     Engine::LifeRef<BaseVirus> _target;
     ShotClock m_Clock;
-    bool m_IsOut = false; // between `BeginSortie` and going home
+    bool _isFllow = false; // between `BeginSortie` and going home
 
 private:
     virtual Ammunition Ammo() const = 0;

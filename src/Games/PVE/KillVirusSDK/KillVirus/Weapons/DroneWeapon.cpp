@@ -36,7 +36,8 @@ void DroneWeapon::Initi()
     }
     _isEnergyFull = false;
     m_Clock.Reset();
-    m_LightsOn = 0;
+    _miniIndex = 0;
+    _curPiece = -1;
 }
 
 void DroneWeapon::ReIniti()
@@ -50,15 +51,18 @@ void DroneWeapon::OnUpdate()
 {
     if (_isEnergyFull || !m_Clock.Step(_chargeEnergyDuration))
         return;
-    _miniCanons[m_LightsOn / Drone::kLights]->ChargeEnergy(m_LightsOn % Drone::kLights);
-    if (++m_LightsOn == kDrones * Drone::kLights)
+    _miniCanons[_miniIndex]->ChargeEnergy(++_curPiece);
+    if (_curPiece < Drone::kLights - 1)
+        return;
+    _curPiece = -1;
+    if (++_miniIndex == kDrones)
         Launch();
 }
 
 void DroneWeapon::Launch()
 {
     _isEnergyFull = true;
-    m_LightsOn = _backCount = 0;
+    _miniIndex = _backCount = 0;
     for (int i = 0; i < kDrones; ++i) {
         MoveLocal(_miniCanons[i], readyPoss[i]->LocalPosition(), kLaunchSeconds);
         RotateLocal(_miniCanons[i], readyPoss[i]->LocalEuler(), kLaunchSeconds).OnComplete([this, i] {
@@ -67,13 +71,13 @@ void DroneWeapon::Launch()
         });
         _miniCanons[i]->OpenWings();
     }
-    StartRoutine(SeekWhenReady());
+    StartRoutine(DelayCall(kLaunchSeconds, [this] { SeekVirus(); }));
 }
 
-Routine DroneWeapon::SeekWhenReady()
+Routine DroneWeapon::DelayCall(float duration, std::function<void()> callAction)
 {
-    co_await Seconds(kLaunchSeconds);
-    SeekVirus();
+    co_await Seconds(duration);
+    callAction();
 }
 
 void DroneWeapon::BackToDock(Drone& canon)
@@ -87,11 +91,12 @@ void DroneWeapon::BackToDock(Drone& canon)
 Routine DroneWeapon::CanonBackToDock(int index)
 {
     constexpr float kInertia = 5, kPull = 2;
+    constexpr float kArrivalSteps = 2; // its tightest circle has a radius of 1.5 steps, and it would never leave that
     const Ref<Drone> drone = _miniCanons[index];
     const Ref<SceneObject> dock = _dockPoss[index];
     const auto way = [&] { return dock->Position() - drone->Object().Position(); };
 
-    while (glm::length(way()) >= Drone::FlightStep()) {
+    while (glm::length(way()) >= kArrivalSteps * Drone::FlightStep()) {
         drone->Face(kInertia * drone->Facing() + kPull * (Normalized(way()) - drone->Facing()));
         drone->Object().Translate(drone->Facing() * Drone::FlightStep());
         co_await NextFrame();

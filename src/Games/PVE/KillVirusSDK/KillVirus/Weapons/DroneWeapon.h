@@ -30,7 +30,7 @@ private:
     virtual void AllDocked() {}
 
     void Launch();
-    Engine::Routine SeekWhenReady();
+    static Engine::Routine DelayCall(float duration, std::function<void()> callAction);
     Engine::Routine CanonBackToDock(int index);
     Engine::SceneObject& WingOf(int index) const { return index < kDrones / 2 ? _leftWing : _rightWing; }
 
@@ -38,7 +38,8 @@ private:
     Engine::Ref<Engine::SceneObject> _leftWing, _rightWing;
     float _chargeEnergyDuration = 1; // for one light
     ShotClock m_Clock;
-    int m_LightsOn = 0;
+    int _miniIndex = 0;         // the drone that is being charged
+    int _curPiece = -1;         // its last light that is on
     bool _isEnergyFull = false; // the drones are out
     int _backCount = 0;
 };
