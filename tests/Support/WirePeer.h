@@ -67,6 +67,20 @@ public:
         return message;
     }
 
+    /// Reads up to and including the next message `lastId`, and answers the messages `id` among them.
+    template <class Message>
+    std::vector<Message> Sift(std::int32_t id, std::int32_t lastId)
+    {
+        std::vector<Message> found;
+        for (std::int32_t received = 0; received != lastId;) {
+            const Bytes payload = NextPayload().value();
+            received = TovaldSDK::TCP::TCPUtils::BytesToIntJava(payload, 0);
+            if (received == id && !Protocol::Parse(std::span(payload).subspan(sizeof id), found.emplace_back()))
+                throw std::runtime_error(fmt::format("message {} is malformed", id));
+        }
+        return found;
+    }
+
 private:
     std::optional<Bytes> NextPayload()
     {
