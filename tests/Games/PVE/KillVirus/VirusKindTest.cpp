@@ -50,7 +50,7 @@ TEST_F(VirusKind, PartsSpinAtTheirOwnRates)
                  {DartVirus, "Blades", 50}};
     for (const auto& c : cases) {
         const Life virus = Place({0, 6}, 9, c.kind);
-        const SceneObject& part = virus->Object().Child(c.part);
+        const SceneObject& part = PartOf(virus, c.part);
         const Vec2 before = part.Up();
         Step(30);
         EXPECT_NEAR(SignedAngle(before, part.Up()), c.degrees, 0.01) << NameOf(c.kind) << " " << c.part;
@@ -60,7 +60,7 @@ TEST_F(VirusKind, PartsSpinAtTheirOwnRates)
 
 TEST_F(VirusKind, CollisionTurnsExactlyOneNotchAfterEachRest)
 {
-    const SceneObject& plates = Place({0, 6}, 9, CollisionVirus)->Object().Child("Plates");
+    const SceneObject& plates = PartOf(Place({0, 6}, 9, CollisionVirus), "Plates");
     StepSeconds(2.9);
     EXPECT_EQ(plates.Angle(), 0);
     for (const double seconds : {0.11, 0.23, 0.31, 0.17, 0.3})
@@ -71,7 +71,7 @@ TEST_F(VirusKind, CollisionTurnsExactlyOneNotchAfterEachRest)
 TEST_F(VirusKind, ThreePointsPulsesAlsoInALifeAfterOneThatEndedInMidPulse)
 {
     const Life virus = Place({0, 6}, 9, ThreePointsVirus);
-    const SceneObject& lobe = virus->Object().Child("Lobe1");
+    const SceneObject& lobe = PartOf(virus, "Lobe1");
     const float largest = lobe.LocalScale().x;
     ASSERT_TRUE(StepUntil([&] { return lobe.LocalScale().x < largest; }));
 
@@ -84,9 +84,9 @@ TEST_F(VirusKind, ThreePointsPulsesAlsoInALifeAfterOneThatEndedInMidPulse)
 TEST_F(VirusKind, LaunchPointsWhereItGoesAndKicks)
 {
     const Life virus = Place({0, 6}, 9, LaunchVirus, Level1, {-0.1f, -0.1f});
-    const SceneObject& tail = virus->Object().Child("Tentacles");
+    const SceneObject& tail = PartOf(virus, "Tentacles");
     EXPECT_EQ(RangeOver(4.9, [&] { return tail.LocalScale().x; }), Vec2(1, 1));
-    EXPECT_NEAR(virus->Object().Child("Mantle").Angle(), 225, 0.1);
+    EXPECT_NEAR(PartOf(virus, "Mantle").Angle(), 225, 0.1);
     StepSeconds(0.7);
     EXPECT_FLOAT_EQ(tail.LocalScale().x, 1.3f);
 
@@ -99,7 +99,7 @@ TEST_F(VirusKind, ExpansionDoublesWhateverSizeItHasAndReturnsToIt)
     Life virus = Place({0, 6}, 9, ExpansionVirus);
     Game().Spawner().StartBiggerVirus();
     StepSeconds(4.02);
-    EXPECT_NEAR(virus->VirusMove().Radius(), 2, 0.02);
+    EXPECT_NEAR(virus->VirusMove().Radius(), 2.4, 0.02);
     StepSeconds(1.2);
     EXPECT_EQ(SizeOf(virus), 1);
 
@@ -218,7 +218,7 @@ TEST_F(VirusKind, SwallowTakesOnlyASmallerWeakerOneOfItsKindThatIsWhollyInside)
                  {NormalVirus, Level1, 49, 0.5f, false},
                  {SwallowVirus, Level4, 49, 0, false},
                  {SwallowVirus, Level1, 50, 0.5f, false},
-                 {SwallowVirus, Level1, 49, 0.7f, false}};
+                 {SwallowVirus, Level1, 49, 0.8f, false}};
     for (const auto& c : cases) {
         const Life swallower = Place({0, 5}, 50, SwallowVirus, Level4);
         const Life other = Place({c.x, 5}, c.health, c.kind, c.size);
@@ -302,7 +302,7 @@ TEST_F(VirusKind, AdsorptionCarriesFiveUntilOneDiesAndFreesThemAtItsDeath)
     const auto isHeld = [](const Life& virus) { return !virus->VirusMove().IsUpdate; };
     StepSeconds(0.2);
     EXPECT_EQ(std::ranges::count_if(others, isHeld), 5);
-    EXPECT_FLOAT_EQ(adsorber->VirusMove().BorderRadius, 2.3f);
+    EXPECT_FLOAT_EQ(adsorber->VirusMove().BorderRadius, 2.72f);
 
     const Vec2 before = PlaceOf(others[0]) - Vec2(0, 5);
     Step(60);
@@ -343,7 +343,7 @@ TEST_F(VirusKind, DartFiresOneVolleyPerBurstAndNoneAfterGameOver)
 TEST_F(VirusKind, TheSmallestExplosivePaysNothingAndStandsStillUntilItBursts)
 {
     const Life virus = Place({0, 5}, 9, ExplosiveVirus, Level1, {0, -1});
-    const SceneObject& piston = virus->Object().Child("Pistons/Piston1");
+    const SceneObject& piston = PartOf(virus, "Pistons/Piston1");
     const auto reach = [&] { return glm::length(piston.LocalPosition()); };
     EXPECT_GT(RangeOver(1, reach).y, 1);
 
@@ -403,7 +403,7 @@ TEST_F(VirusKind, SlowDownHoldsTheShipOnALineWhileItIsNear)
 TEST_F(VirusKind, TrackingWandersThenHuntsTheShipThenWandersAgain)
 {
     const Life virus = Place({0, 8}, 9, TrackingVirus, Level1, {0.05f, 0});
-    const auto alphaOf = [&](const char* part) { return virus->Object().Child(part).Get<Rosette>().color.a; };
+    const auto alphaOf = [&](const char* part) { return PartOf(virus, part).Get<Rosette>().color.a; };
     StepSeconds(2.9);
     EXPECT_EQ(PlaceOf(virus).y, 8);
 

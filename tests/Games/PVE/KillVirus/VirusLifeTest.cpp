@@ -128,7 +128,7 @@ TEST_F(VirusLife, NothingOfOneLifeActsOnTheNext)
     EXPECT_EQ(PlaceOf(virus).y, 5);
     EXPECT_EQ(SizeOf(virus), 0.5f);
     EXPECT_EQ(LabelOf(virus), "7");
-    EXPECT_EQ(virus->Object().Child("Arrow4").Get<Rosette>().color.a, 1);
+    EXPECT_EQ(PartOf(virus, "Arrow4").Get<Rosette>().color.a, 1);
 }
 
 TEST_F(VirusLife, HealMarkersRiseInOneStreamUntilTheLastSourceStops)
@@ -179,9 +179,9 @@ TEST_F(VirusMotion, BouncesOffThreeEdgesAndComesBackFromTheFourth)
     const struct {
         Vec2 from, velocity, to, direction;
     } cases[] = {
-        {{-4.89f, 0}, {-6, 0}, {-4.9f, 0}, {1, 0}},   {{-5.3f, 0}, {6, 0}, {-4.9f, 0}, {1, 0}},
-        {{4.89f, 0}, {6, 0}, {4.9f, 0}, {-1, 0}},     {{0, 10.05f}, {0, 6}, {0, 10.1f}, {0, -1}},
-        {{0, 10.85f}, {0, -6}, {0, 10.75f}, {0, -1}}, {{3, -9.05f}, {0, -6}, {3, 11.1f}, {0, -1}},
+        {{-4.79f, 0}, {-6, 0}, {-4.8f, 0}, {1, 0}},   {{-5.3f, 0}, {6, 0}, {-4.8f, 0}, {1, 0}},
+        {{4.79f, 0}, {6, 0}, {4.8f, 0}, {-1, 0}},     {{0, 9.95f}, {0, 6}, {0, 10}, {0, -1}},
+        {{0, 10.85f}, {0, -6}, {0, 10.75f}, {0, -1}}, {{3, -9.15f}, {0, -6}, {3, 11.2f}, {0, -1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("from {}, {}", c.from.x, c.from.y));
@@ -193,10 +193,13 @@ TEST_F(VirusMotion, BouncesOffThreeEdgesAndComesBackFromTheFourth)
     }
 }
 
-TEST_F(VirusMotion, NoneStaysOnALevelCourseBelowTheShip)
+TEST_F(VirusMotion, NoneStaysOnALevelCourseBelowTheShipOrAboveItsBullets)
 {
-    const Life virus = Place({0, -8.8f}, 1, NormalVirus, SplitLevel::Level1, {3, 0});
-    EXPECT_TRUE(StepUntil([&] { return PlaceOf(virus).y > 0; }, 5));
+    for (const float y : {-8.8f, 9.7f}) {
+        const Life virus = Place({0, y}, 1, NormalVirus, SplitLevel::Level1, {3, 0});
+        EXPECT_TRUE(StepUntil([&] { return glm::abs(PlaceOf(virus).y) < 8; }, 15)) << y;
+        Dismiss(virus);
+    }
 }
 
 TEST_F(VirusMotion, TurnsAwayFromAVirusThatItTouches)

@@ -28,6 +28,11 @@ protected:
         return next;
     }
 
+    static Engine::SceneObject& PartOf(const BaseVirus& virus, std::string_view path)
+    {
+        return virus.Object().Child("Figure").Child(path);
+    }
+
     static float HealthOf(const BaseVirus& virus) { return virus.VirusHealth.Value(); }
     static float SizeOf(const BaseVirus& virus) { return virus.Object().LocalScale().x; }
     static Engine::Vec2 PlaceOf(const BaseVirus& virus) { return virus.Object().Position(); }

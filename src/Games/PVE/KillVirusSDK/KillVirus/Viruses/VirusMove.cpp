@@ -24,11 +24,11 @@ bool RunsLevel(Vec3 direction)
     return std::abs(direction.x) > std::cos(glm::radians(kWithinDegrees));
 }
 
-/// Whether the ship, at the bottom of its box, can shoot a virus at this height.
+/// Whether the main gun can hit a virus at this height: the ship gets no lower, and its bullets end below the header.
 bool IsInReach(float y)
 {
-    constexpr float kShipLength = 2;
-    return y > BottomY + kShipLength && y < TopY;
+    constexpr float kMargin = 2;
+    return y > BottomY + kMargin && y < TopY - kMargin;
 }
 
 } // namespace
