@@ -46,6 +46,10 @@ TEST_F(HostBridge, TheTokenReachesNoLogLine)
           R"({"jsonData":"{\"token\":\"s3cret\"}"})"})
         CallText(text);
     PlayPractice();
+    Call(0, "echo s3cret");
+    Call(4, R"({"gameNo":"SOLO","gameIcon":"icon?key=s3cret"})");
+    Accept();
+    Tell(MESSAGE(TokenLoginResp), R"(code: 1 msg: "s3cret has expired: s3cret")");
     TakeErrors();
 
     for (Engine::Log::Recorder& recorder : recorders)

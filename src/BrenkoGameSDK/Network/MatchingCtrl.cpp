@@ -70,6 +70,7 @@ void MatchingCtrl::SetLoginData(const std::string& json)
 {
     if (const auto login = ReadRequest<LoginServer>(json)) {
         m_LoginData = *login;
+        Log::Conceal(login->token); // a server's refusal or an image's URL may quote it
         m_Platform.CallNative(ToHost::kLoginReceived);
     }
 }

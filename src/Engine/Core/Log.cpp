@@ -15,6 +15,7 @@ struct Outlets {
     std::mutex mutex;
     spdlog::logger console{"brenko", std::make_shared<spdlog::sinks::stderr_sink_st>()};
     std::vector<Recorder*> recorders;
+    std::string secret;
 };
 
 Outlets& TheOutlets()
@@ -29,22 +30,40 @@ spdlog::level::level_enum ToConsoleLevel(Level level)
     return kLevels[static_cast<int>(level)];
 }
 
+std::string Masked(std::string_view text, std::string_view secret)
+{
+    std::string line;
+    for (size_t at = 0; !secret.empty() && (at = text.find(secret)) != text.npos;) {
+        line.append(text.substr(0, at)).append("***");
+        text.remove_prefix(at + secret.size());
+    }
+    return line.append(text);
+}
+
 } // namespace
 
 void Write(Level level, std::string_view text)
 {
     Outlets& outlets = TheOutlets();
     const std::scoped_lock lock(outlets.mutex);
-    outlets.console.log(ToConsoleLevel(level), spdlog::string_view_t(text));
+    const std::string line = Masked(text, outlets.secret);
+    outlets.console.log(ToConsoleLevel(level), spdlog::string_view_t(line));
     for (Recorder* recorder : outlets.recorders) {
         if (recorder->m_Level == level)
-            recorder->m_Lines.emplace_back(text);
+            recorder->m_Lines.push_back(line);
     }
 }
 
 void PrintFrom(Level level)
 {
     TheOutlets().console.set_level(ToConsoleLevel(level));
+}
+
+void Conceal(std::string secret)
+{
+    constexpr size_t kShortest = 6;
+    const std::scoped_lock lock(TheOutlets().mutex);
+    TheOutlets().secret = secret.size() < kShortest ? "" : std::move(secret);
 }
 
 Recorder::Recorder(Level level) : m_Level(level)

@@ -16,6 +16,10 @@ void Write(Level level, std::string_view text);
 /// Lines below `level` are no longer printed. Recorders still get them.
 void PrintFrom(Level level);
 
+/// From now on this text is masked wherever a line holds it, in place of the secret before it. One of fewer than six
+/// bytes is not, since it would match ordinary words and numbers.
+void Conceal(std::string secret);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args)
 {
