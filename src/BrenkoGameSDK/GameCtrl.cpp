@@ -313,8 +313,6 @@ void GameCtrl::FootBallGameStart(const HeadBallSyncRoomInfoResp& data)
 {
     if (!data.has_headballroominfo())
         return Log::Error("A head-ball room push came without its room");
-    if (!Running<IShuttlecockBall>())
-        return;
 
     std::optional<std::string>& roomNo = m_Platform.MatchingCtrl().RoomNo;
     const bool namesTheRoom = data.synctype() == 1 || data.synctype() == 3;

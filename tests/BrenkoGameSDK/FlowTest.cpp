@@ -336,6 +336,15 @@ TEST_F(Flow, ALandscapeGameTurnsTheScreenAndReturnsHalfASecondLate)
     EXPECT_EQ(Returns(), 1);
 }
 
+TEST_F(Flow, AHeadBallRoomTakesEffectEvenWithoutItsGame)
+{
+    ReachSearch("BALL");
+    Tell(MESSAGE(HeadBallSyncRoomInfoResp), R"(syncType: 3 headBallRoomInfo { roomNo: "early" })");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("IShuttlecockBall")));
+    EXPECT_EQ(Platform().MatchingCtrl().RoomNo, "early");
+    EXPECT_EQ(Screen::Get().orientation, Orientation::LandscapeLeft);
+}
+
 TEST_F(Flow, ALateReturnDoesNotEndTheNextFlow)
 {
     PlayMatch("BALL");
