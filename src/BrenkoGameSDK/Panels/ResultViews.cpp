@@ -11,11 +11,23 @@ using enum UIResult::ResultType;
 
 constexpr int kByScore = 1, kByRanking = 2;
 
-UIResult::Player PlayerOf(const UserData& profile, int score, const std::string& nickName)
+/// One player's fields of a result, in their order. A medal takes the flag's place.
+auto FieldsOf(const UserData& profile, int score, const std::string& nickName)
 {
     using enum UIResult::CountryType;
     const bool hasMedal = profile.medalIcon != nullptr;
-    return {score, nickName, profile.head, hasMedal ? profile.medalIcon : profile.country, hasMedal ? Medal : Flag};
+    return std::tuple(score, nickName, profile.head, hasMedal ? profile.medalIcon : profile.country,
+                      hasMedal ? Medal : Flag);
+}
+
+auto Mine(UIResult::Data& data)
+{
+    return std::tie(data.myScore, data.myNickName, data.myHead, data.myCountry, data.mycountryType);
+}
+
+auto Theirs(UIResult::Data& data)
+{
+    return std::tie(data.opScore, data.opNickName, data.opHead, data.opCountry, data.opCountryType);
 }
 
 UIResult::ResultType TypeOf(const protocol::PvpGameOverResp& settlement, bool isLand)
@@ -37,14 +49,19 @@ UIResult::ResultType TypeOf(const protocol::PvpGameOverResp& settlement, bool is
 
 ResultView WaitingView(const protocol::PlayerExitResp& answer, const UserData& me, const UserData& opponent)
 {
-    return {WaitingOpponent, {PlayerOf(me, answer.score(), me.nickName), PlayerOf(opponent, 0, opponent.nickName)}};
+    UIResult::Data data;
+    Mine(data) = FieldsOf(me, answer.score(), me.nickName);
+    Theirs(data) = FieldsOf(opponent, 0, opponent.nickName);
+    return {WaitingOpponent, std::move(data)};
 }
 
 ResultView PracticeView(const protocol::PractiseGameOverResp& settlement, const UserData& me)
 {
     return {PractiseWin,
-            {.my = {settlement.score(), me.nickName, me.head},
-             .op = {.score = -1},
+            {.myScore = settlement.score(),
+             .myNickName = me.nickName,
+             .myHead = me.head,
+             .opScore = -1,
              .result = -1,
              .awardList = AwardsOf(settlement)}};
 }
@@ -58,9 +75,9 @@ ResultView SettlementView(const protocol::PvpGameOverResp& settlement, const Use
             continue;
         const PlayerResultList player = PlayerResultList::FromData(entry);
         if (player.uid == me.uid) {
-            data.my = PlayerOf(me, player.score, player.nickName);
+            Mine(data) = FieldsOf(me, player.score, player.nickName);
         } else {
-            data.op = PlayerOf(opponent, player.score, player.nickName);
+            Theirs(data) = FieldsOf(opponent, player.score, player.nickName);
             data.opState = entry.status();
         }
     }

@@ -48,6 +48,7 @@ void UIMatching::SetData(ExchangePlatform& ctrl, Data aData)
 {
     m_Ctrl = &ctrl;
     m_AData = std::move(aData);
+    m_IsRoom = m_AData.isRoom;
     CurrentTime = 0;
     m_IsMatched = false;
     m_IsLoading = true;
@@ -100,7 +101,7 @@ void UIMatching::SetOpponent(const std::shared_ptr<UserData>& data)
     Show(m_Return, false);
     Show(m_WaitingRivalObj, false);
     ShowPlayer(m_Opponent, data);
-    if (m_AData.isRoom)
+    if (m_IsRoom)
         StartRoutine(ShowPrizesFirst());
     else
         m_IsMatched = true;

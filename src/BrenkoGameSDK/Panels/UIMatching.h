@@ -51,6 +51,7 @@ private:
     Data m_AData;
     bool m_IsLoading = false; // the slider runs towards the time-out
     bool m_IsMatched = false; // the reveal is due
+    bool m_IsRoom = false;
 
     PlayerView m_Me, m_Opponent;
     Engine::Ref<Engine::Text> m_MatchingTxt, m_CoinNum, m_BallNum;

@@ -97,28 +97,34 @@ Routine UIResult::PauseTimeLine()
 
 void UIResult::ShowView()
 {
-    ShowPlayer(m_Me, m_Data.my);
-    ShowPlayer(m_Opponent, m_Data.op);
-    if (m_Opponent.head && m_Data.op.head && m_Data.opState == kOpponentLeft)
+    m_Me.ShowName(m_Data.myNickName, m_Data.myScore);
+    m_Me.ShowPictures(m_Data.myHead, m_Data.myCountry, m_Data.mycountryType);
+    m_Opponent.ShowName(m_Data.opNickName, m_Data.opScore);
+    m_Opponent.ShowPictures(m_Data.opHead, m_Data.opCountry, m_Data.opCountryType);
+    if (m_Opponent.head && m_Data.opHead && m_Data.opState == kOpponentLeft)
         m_Opponent.head->material = m_AwakeMat;
     ShowAwards();
     if (m_Friend_add)
         ShowFriendState();
 }
 
-void UIResult::ShowPlayer(const PlayerView& view, const Player& player)
+void UIResult::PlayerView::ShowName(const std::string& nickName, int points) const
 {
-    if (view.head && player.head)
-        view.head->sprite = player.head;
-    if (view.country && player.countryType != CountryType::None)
-        view.country->Object().Rect().SetSize(player.countryType == CountryType::Flag ? kFlagSize : kMedalSize);
-    if (view.country && player.country)
-        view.country->sprite = player.country;
-    Show(view.country, player.country != nullptr);
-    if (view.nick && !player.nickName.empty())
-        view.nick->text = player.nickName;
-    if (view.score && player.score >= 0)
-        view.score->text = std::to_string(player.score);
+    if (nick && !nickName.empty())
+        nick->text = nickName;
+    if (score && points >= 0)
+        score->text = std::to_string(points);
+}
+
+void UIResult::PlayerView::ShowPictures(const SpritePtr& face, const SpritePtr& emblem, CountryType type) const
+{
+    if (head && face)
+        head->sprite = face;
+    if (country && type != CountryType::None)
+        country->Object().Rect().SetSize(type == CountryType::Flag ? kFlagSize : kMedalSize);
+    if (country && emblem)
+        country->sprite = emblem;
+    Show(country, emblem != nullptr);
 }
 
 void UIResult::ShowAwards()

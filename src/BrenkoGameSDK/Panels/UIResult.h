@@ -33,15 +33,16 @@ public:
     enum class CountryType { None, Flag, Medal };
 
     /// What is empty or negative is left as the template has it.
-    struct Player {
-        int score = 0;
-        std::string nickName;
-        Engine::SpritePtr head, country;
-        CountryType countryType = CountryType::None;
-    };
-
     struct Data {
-        Player my, op;
+        int myScore = 0;
+        std::string myNickName;
+        Engine::SpritePtr myHead, myCountry;
+        CountryType mycountryType = CountryType::None;
+
+        int opScore = 0;
+        std::string opNickName;
+        Engine::SpritePtr opHead, opCountry;
+        CountryType opCountryType = CountryType::None;
         int opState = 0;
         int result = 0;
         int friendStatus = 0; // replaced by the opponent's in the game's data
@@ -65,6 +66,9 @@ public:
 
 private:
     struct PlayerView {
+        void ShowName(const std::string& nickName, int points) const;
+        void ShowPictures(const Engine::SpritePtr& face, const Engine::SpritePtr& emblem, CountryType type) const;
+
         Engine::Ref<Engine::Image> head, country;
         Engine::Ref<Engine::Text> nick, score;
     };
@@ -72,7 +76,6 @@ private:
     void Created() override;
 
     void ShowView();
-    static void ShowPlayer(const PlayerView& view, const Player& player);
     void ShowAwards();
     void ShowFriendState();
     Engine::Routine PauseTimeLine();
