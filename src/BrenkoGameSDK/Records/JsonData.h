@@ -6,14 +6,13 @@
 
 namespace BrenkoGameSDK {
 
-/// Base of the records that travel as JSON objects. Each lists its keys, in their order, in a static `Keys`.
-/// Include JsonCodec.h to convert one.
+/// Base of the records that travel as JSON objects, by the rules of `Engine::JsonRecords`. Include JsonCodec.h to
+/// convert one.
 struct JsonData {
     template <class Record>
     static std::string ToJson(const Record& record);
 
-    /// Unknown keys are skipped; absent and null ones keep their defaults. Text that is no JSON object, or has a
-    /// value of the wrong type, gives nothing. Nothing is logged, since the text may hold a secret.
+    /// Nothing for a malformed text.
     template <class Record>
     static std::optional<Record> ToObject(std::string_view text);
 };

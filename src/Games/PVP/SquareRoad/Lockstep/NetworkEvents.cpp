@@ -1,6 +1,8 @@
 #include "Games/PVP/SquareRoad/Lockstep/NetworkEvents.h"
 
-#include "BrenkoGameSDK/Records/JsonCodec.h"
+#include "Engine/Core/JsonRecords.h"
+
+using namespace Engine;
 
 namespace BrenkoGameSDK::Games::SquareRoad {
 
@@ -11,20 +13,20 @@ EventType TypeOf(const NetworkEvent& event)
 
 std::string ToJson(const NetworkEvent& event)
 {
-    return std::visit([](const auto& record) { return JsonData::ToJson(record); }, event);
+    return std::visit([](const auto& record) { return JsonRecords::ToJson(record); }, event);
 }
 
 std::optional<NetworkEvent> ParseNetworkEvent(std::string_view text)
 {
-    switch (JsonData::ToObject<BaseNetworkEvent>(text).value_or(BaseNetworkEvent()).EventType) {
+    switch (JsonRecords::ToObject<BaseNetworkEvent>(text).value_or(BaseNetworkEvent()).EventType) {
     case EventType::CheckPoint: {
-        const auto checkPoint = JsonData::ToObject<CheckPointNetworkEvent>(text);
+        const auto checkPoint = JsonRecords::ToObject<CheckPointNetworkEvent>(text);
         if (checkPoint && checkPoint->Faction != Faction::Home && checkPoint->Faction != Faction::Away)
             return std::nullopt;
         return checkPoint;
     }
-    case EventType::RoundInput: return JsonData::ToObject<RoundInputNetworkEvent>(text);
-    case EventType::GameEnd: return JsonData::ToObject<GameEndNetworkEvent>(text);
+    case EventType::RoundInput: return JsonRecords::ToObject<RoundInputNetworkEvent>(text);
+    case EventType::GameEnd: return JsonRecords::ToObject<GameEndNetworkEvent>(text);
     default: return std::nullopt;
     }
 }
