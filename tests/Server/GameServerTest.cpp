@@ -364,6 +364,36 @@ TEST_F(GameServerTest, ResumesARoomWhenTheExitOvertakesTheRepeatedRequest)
     EXPECT_EQ(Result(back).playerresult(), kWin);
 }
 
+TEST_F(GameServerTest, GivesARoomsResultBeforeAnotherGameToOneWhoFinishedAndReconnects)
+{
+    for (const bool settledMeanwhile : {false, true}) {
+        SCOPED_TRACE(settledMeanwhile);
+        auto [home, away, start] = StartRoom();
+        Exit(away, 2);
+        Drop(away);
+        if (settledMeanwhile) {
+            Exit(home, 1);
+            Result(home);
+        }
+
+        TestPlayer back = LogIn("away");
+        EnterRoom(back, "666");
+        if (!settledMeanwhile) {
+            back.ExpectSilence();
+            Exit(home, 1);
+            Result(home);
+        }
+        EXPECT_EQ(Result(back).roomno(), start.roomno());
+
+        EnterRoom(home, "666");
+        EXPECT_NE(ExpectRoomStart(back).roomno(), start.roomno());
+        ExpectRoomStart(home);
+        Exit(back, 0);
+        Exit(home, 0);
+        Result(back);
+    }
+}
+
 TEST_F(GameServerTest, SettlesADuelByTheReportedWinnerOrElseByHp)
 {
     struct Said {

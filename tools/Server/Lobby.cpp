@@ -202,9 +202,15 @@ void Lobby::OnCustomRoom(Link& link, const CustomRoomPlayerEnterReq& request)
 
     const Wish wish{.customRoom = request.customroomno()};
     // After a reconnect a client asks for its room again, not for the room's status.
-    if (player.wish == wish && player.room && player.room->IsExpectedBack(player.Uid())) {
-        link.Send(Frame(Id::CustomRoomPlayerEnterResp, CustomRoomReply(*player.room)));
-        player.room->Reconnect(player.Uid(), link);
+    const std::shared_ptr<Room> room = player.wish == wish ? player.room : nullptr;
+    if (room && room->IsExpectedBack(player.Uid())) {
+        link.Send(Frame(Id::CustomRoomPlayerEnterResp, CustomRoomReply(*room)));
+        room->Reconnect(player.Uid(), link);
+    } else if (room && room->OwesResult(player.Uid())) {
+        // A client that waits for its result asks just as one that wants another game does. This order serves both:
+        // the first ignores a start after its result, and the second the result of a room that it is not in.
+        room->Reconnect(player.Uid(), link);
+        room->AfterResult(player.Uid(), [this, &player, wish] { Enqueue(player, wish); });
     } else {
         Enqueue(player, wish);
     }

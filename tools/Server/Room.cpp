@@ -64,6 +64,19 @@ bool Room::IsExpectedBack(std::int64_t uid)
     return SeatOf(uid).isExpectedBack;
 }
 
+bool Room::OwesResult(std::int64_t uid)
+{
+    const Seat& seat = SeatOf(uid);
+    return seat.status == Status::Finished && (m_Phase != Phase::Settled || !seat.missed.empty());
+}
+
+void Room::AfterResult(std::int64_t uid, std::function<void()> action)
+{
+    if (m_Phase == Phase::Settled)
+        return action();
+    SeatOf(uid).afterResult = std::move(action);
+}
+
 Room::Seat& Room::SeatOf(std::int64_t uid)
 {
     return m_Seats.front().profile.uid() == uid ? m_Seats.front() : m_Seats.back();
@@ -248,6 +261,11 @@ void Room::Settle()
         SettleDuel();
     else
         SettleScores();
+
+    for (Seat& seat : m_Seats) {
+        if (const auto action = std::exchange(seat.afterResult, nullptr); action && !seat.link.expired())
+            action();
+    }
 }
 
 void Room::SettlePractice()

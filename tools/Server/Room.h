@@ -34,6 +34,10 @@ public:
     bool IsConnected(std::int64_t uid);
     /// Lost the connection in mid-play, a short while ago.
     bool IsExpectedBack(std::int64_t uid);
+    /// Has finished, and has not been sent the result yet.
+    bool OwesResult(std::int64_t uid);
+    /// Runs `action` once the game is settled, unless the player is gone by then.
+    void AfterResult(std::int64_t uid, std::function<void()> action);
 
     /// For a contest. A practice is under way from the first.
     void StartAfter(Duration wait);
@@ -62,6 +66,7 @@ private:
         bool isExpectedBack = false;
         std::vector<Bytes> missed;
         std::optional<DuelReport> report;
+        std::function<void()> afterResult;
 
         void Push(Bytes frame);
     };
