@@ -144,6 +144,8 @@ void SquareRoadGameMgr::DropMatch()
 
 void SquareRoadGameMgr::SendGameEnd(GameEndNetworkEvent gameEnd) const
 {
+    if (m_Role != Faction::Home && m_Role != Faction::Away)
+        return Log::Error("Role Error");
     const bool won = (m_Role == Faction::Home ? gameEnd.AwayHP : gameEnd.HomeHP) == 0;
     Log::Info("{}", TrueOrFalse(won));
 

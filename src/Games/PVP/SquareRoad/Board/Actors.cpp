@@ -39,13 +39,17 @@ Vec3 Cell::GetPosition() const
 }
 
 Actor::Actor(GameWorld& owner, int x, int y, const Template& entity, const Piece& piece)
-    : Cell(owner, x, y, entity), m_Piece(piece), m_Group(GetEntity().Get<CanvasGroup>())
+    : Cell(owner, x, y, entity),
+      m_ActorColor(piece.color),
+      m_Power(piece.power),
+      m_ActorType(piece.type),
+      m_Group(GetEntity().Get<CanvasGroup>())
 {}
 
 void Actor::Initialize()
 {
     Cell::Initialize();
-    ChangePower(m_Piece.power);
+    ChangePower(m_Power);
     ChangeActorState(ActorState::Normal);
 }
 
@@ -90,7 +94,8 @@ void Soldier::Initialize()
 {
     constexpr float kBirthDelay = 0.5f, kBirthSeconds = 0.5f;
     Actor::Initialize();
-    m_Animator = Instantiate(AssetFetch::Instance()->SoldierPrefabs.at(GetActorColor()), *m_RoleRoot).Get<Animator>();
+    m_Role = Instantiate(AssetFetch::Instance()->SoldierPrefabs.at(GetActorColor()), *m_RoleRoot);
+    m_Animator = m_Role->Get<Animator>();
     m_RoleRoot->SetLocalScale(0);
     Scale(m_RoleRoot, 1, kBirthSeconds).Delay(kBirthDelay).Ease(Ease::OutBack);
 }
@@ -117,6 +122,13 @@ void Soldier::ChangePower(int power)
     Vec3 units = m_Number1Sprite->Object().LocalPosition();
     units.x = shown >= 10 ? -units.x : 0;
     m_Number0Sprite->Object().SetLocalPosition(units);
+}
+
+void Soldier::Destroy()
+{
+    m_RoleRoot = m_Role = nullptr;
+    m_Animator = nullptr;
+    Actor::Destroy();
 }
 
 } // namespace BrenkoGameSDK::Games::SquareRoad

@@ -46,13 +46,13 @@ class Actor : public Cell {
 public:
     void Initialize() override;
     virtual void ChangeActorState(ActorState state);
-    virtual void ChangePower(int power) { m_Piece.power = power; }
+    virtual void ChangePower(int power) { m_Power = power; }
     /// Moves it within the board's space. Beyond the back rows it fades out.
     void MoveTo(Engine::Vec3 position);
 
-    int GetActorColor() const { return m_Piece.color; }
-    int GetPower() const { return m_Piece.power; }
-    ActorType GetActorType() const { return m_Piece.type; }
+    int GetActorColor() const { return m_ActorColor; }
+    int GetPower() const { return m_Power; }
+    ActorType GetActorType() const { return m_ActorType; }
     ActorState GetActorState() const { return m_ActorState; }
 
 protected:
@@ -61,8 +61,9 @@ protected:
 private:
     void UpdateOpacity();
 
-    Piece m_Piece;
+    int m_ActorColor, m_Power;
     ActorState m_ActorState = ActorState::Normal;
+    ActorType m_ActorType;
     Engine::Ref<Engine::CanvasGroup> m_Group;
 };
 
@@ -88,13 +89,14 @@ public:
     void Initialize() override;
     void UpdateGlobal(int x, int y) override;
     void ChangePower(int power) override;
+    void Destroy() override;
 
     void SetTriggerAnim(std::string_view trigger) { m_Animator->SetTrigger(trigger); }
     void SetBoolAnim(std::string_view flag, bool value) { m_Animator->SetFlag(flag, value); }
     AnimatorStateInfo GetAnimatorStateInfo() const { return {m_Animator->StateName(), m_Animator->NormalizedTime()}; }
 
 private:
-    Engine::Ref<Engine::SceneObject> m_RoleRoot;
+    Engine::Ref<Engine::SceneObject> m_RoleRoot, m_Role; // the root turns and grows the figure
     Engine::Ref<Engine::Animator> m_Animator;
     Engine::Ref<Engine::SpriteRenderer> m_Number0Sprite, m_Number1Sprite; // units and tens
 };

@@ -30,9 +30,10 @@ public:
 private:
     std::optional<int> CellAlong(float distance, int count) const;
 
-    Grid m_Grid;
-    float m_CellSize, m_Pitch;
-    float m_Turn; // 1 for Home and -1 for Away; all below is as Home sees it
+    int m_FactionXCount, m_FactionYCount;
+    float m_CellSize, m_CellMargin, m_Pitch;
+    float m_Turn;           // 1 for Home and -1 for Away; all below is as Home sees it
+    Engine::Vec3 m_VecCell; // from a cell's corner to its centre
     Engine::Vec3 m_GridSize;
     ByFaction<Engine::Vec3> m_FactionOriginPosition; // the near left corner of each half
 };

@@ -36,11 +36,12 @@ void GameWorld::Generate(GameMode& match)
     m_Cursor = Instantiate(AssetFetch::Instance()->CursorPrefab, *m_Root);
     m_Cursor->SetActive(match.GetMatchSetting().IsDebug);
 
-    m_UserDamagePoints = {m_Root->Child("HomeUserDamagePoint"), m_Root->Child("AwayUserDamagePoint")};
+    m_HomeUserDamagePoint = m_Root->Child("HomeUserDamagePoint");
+    m_AwayUserDamagePoint = m_Root->Child("AwayUserDamagePoint");
     if (m_PlayerFaction == Faction::Away) {
-        const Vec3 near = m_UserDamagePoints.home->Position();
-        m_UserDamagePoints.home->SetPosition(m_UserDamagePoints.away->Position());
-        m_UserDamagePoints.away->SetPosition(near);
+        const Vec3 near = m_HomeUserDamagePoint->Position();
+        m_HomeUserDamagePoint->SetPosition(m_AwayUserDamagePoint->Position());
+        m_AwayUserDamagePoint->SetPosition(near);
     }
 
     for (int index = 0; index < m_Board.Shape().CellCount(); ++index)
@@ -140,6 +141,11 @@ std::optional<FactionInfo> GameWorld::TryGetFactionInfoByScreenPosition(Vec2 pix
     const Vec3 position = m_Root->ToLocal(hit->point);
     m_Cursor->SetLocalPosition(position);
     return TryGetFactionInfoByGlobalPosition(position);
+}
+
+Vec3 GameWorld::GetUserDamagePoint(Faction side) const
+{
+    return (side == Faction::Home ? m_HomeUserDamagePoint : m_AwayUserDamagePoint)->LocalPosition();
 }
 
 // Pieces

@@ -45,7 +45,7 @@ public:
     std::optional<FactionInfo> TryGetFactionInfoByGlobalPosition(Engine::Vec3 position) const;
     std::optional<FactionInfo> TryGetFactionInfoByScreenPosition(Engine::Vec2 pixel);
     /// Where attacks on that player land.
-    Engine::Vec3 GetUserDamagePoint(Faction side) const { return m_UserDamagePoints[side]->LocalPosition(); }
+    Engine::Vec3 GetUserDamagePoint(Faction side) const;
 
     // Pieces
     /// Null for an empty cell.
@@ -87,7 +87,7 @@ private:
 
     Engine::Ref<Engine::Camera> m_MainCamera;
     Engine::Ref<Engine::SceneObject> m_Root, m_Cursor;
-    ByFaction<Engine::Ref<Engine::SceneObject>> m_UserDamagePoints;
+    Engine::Ref<Engine::SceneObject> m_HomeUserDamagePoint, m_AwayUserDamagePoint;
     SelectedLine m_SelectedLine;
     std::vector<DelayDestroy> m_DelayDestroys;
 

@@ -8,11 +8,11 @@ using namespace Engine;
 namespace BrenkoGameSDK::Games::SquareRoad {
 
 SelectedLine::SelectedLine(SceneObject& boardRoot)
-{
-    const SceneObject& entity = Instantiate(AssetFetch::Instance()->SelectedLinePrefab, boardRoot);
-    m_LineRenderer = entity.Get<LineRenderer>();
-    m_LineRendererBG = entity.Child(0).Get<LineRenderer>();
-}
+    : m_Entity(Instantiate(AssetFetch::Instance()->SelectedLinePrefab, boardRoot)),
+      m_EntityBG(m_Entity->Child(0)),
+      m_LineRenderer(m_Entity->Get<LineRenderer>()),
+      m_LineRendererBG(m_EntityBG->Get<LineRenderer>())
+{}
 
 void SelectedLine::AddPoint(Vec3 position, int color)
 {

@@ -14,6 +14,7 @@ public:
     void Reset();
 
 private:
+    Engine::Ref<Engine::SceneObject> m_Entity, m_EntityBG;
     Engine::Ref<Engine::LineRenderer> m_LineRenderer, m_LineRendererBG;
 };
 

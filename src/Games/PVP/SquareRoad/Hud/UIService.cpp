@@ -2,7 +2,6 @@
 
 #include "BrenkoGameSDK/Contract/StandaloneGame.h"
 #include "Engine/Content/Instantiate.h"
-#include "Engine/UI/Canvas.h"
 #include "Games/PVP/SquareRoad/AssetFetch.h"
 #include "Games/PVP/SquareRoad/Match/GameMode.h"
 #include "Games/PVP/SquareRoad/SquareRoadGameMgr.h"
@@ -15,12 +14,13 @@ namespace BrenkoGameSDK::Games::SquareRoad {
 
 UIService::UIService(const GameMode& match)
     : m_Root(Instantiate(AssetFetch::Instance()->MainUIPrefab)),
+      m_Canvas(m_Root->Get<Canvas>()),
       m_RemainRoundText(m_Root->Child("Remain Round Text").Get<Text>()),
       CountdownTime(m_Root->Child("TopTime/Image/Txt_Time").Get<Text>()),
       m_HomeUI(m_Root->Child("Down/User UI")),
       m_AwayUI(m_Root->Child("Up/User UI"))
 {
-    m_Root->Get<Canvas>().camera = match.GetMainCamera();
+    m_Canvas->camera = match.GetMainCamera();
     if (match.GetMatchSetting().PlayerFaction == Faction::Away)
         std::swap(m_HomeUI, m_AwayUI);
 }

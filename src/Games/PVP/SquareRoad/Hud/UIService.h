@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/UI/Canvas.h"
 #include "Games/PVP/SquareRoad/Hud/UserUI.h"
 #include "Games/PVP/SquareRoad/Rules/MatchSetting.h"
 
@@ -24,6 +25,7 @@ public:
 
 private:
     Engine::Ref<Engine::SceneObject> m_Root;
+    Engine::Ref<Engine::Canvas> m_Canvas;
     Engine::Ref<Engine::Text> m_RemainRoundText, CountdownTime;
     UserUI m_HomeUI, m_AwayUI;
 };

@@ -10,7 +10,8 @@ GameMode::GameMode(const MatchSetting& setting, Camera& mainCamera)
     : m_MatchSetting(setting),
       m_MainCamera(mainCamera),
       m_CurrentFaction(setting.FirstFaction),
-      m_Users{User(Faction::Home, setting), User(Faction::Away, setting)},
+      m_HomeUser(Faction::Home, setting),
+      m_AwayUser(Faction::Away, setting),
       m_Random(setting.RandomSeed)
 {}
 
@@ -63,7 +64,7 @@ void GameMode::UpdateTime(int seconds)
 
 void GameMode::OnFinishRound()
 {
-    if (GetRemainRound() == 0 || m_Users.home.GetHP() == 0 || m_Users.away.GetHP() == 0)
+    if (GetRemainRound() == 0 || m_HomeUser.GetHP() == 0 || m_AwayUser.GetHP() == 0)
         return SendGameEnd();
 
     ChangeState(GameState::WaitReadyPlay);
@@ -90,7 +91,7 @@ void GameMode::SendGameEnd()
 {
     if (m_GameState != GameState::GameEnd)
         ChangeState(GameState::WaitGameEnd);
-    m_NetworkService->Send(GameEndNetworkEvent(GetRemainRound(), {m_Users.home.GetHP(), m_Users.away.GetHP()}));
+    m_NetworkService->Send(GameEndNetworkEvent(GetRemainRound(), {m_HomeUser.GetHP(), m_AwayUser.GetHP()}));
 }
 
 void GameMode::OnReceivedNetworkEvent(const NetworkEvent& event)

@@ -43,10 +43,10 @@ public:
     Faction GetCurrentFaction() const { return m_CurrentFaction; }
     Faction GetOtherFaction() const { return OtherFaction(m_CurrentFaction); }
 
-    User& GetHomeUser() { return m_Users.home; }
-    User& GetAwayUser() { return m_Users.away; }
-    User& GetCurrentUser() { return m_Users[m_CurrentFaction]; }
-    User& GetOtherUser() { return m_Users[GetOtherFaction()]; }
+    User& GetHomeUser() { return m_HomeUser; }
+    User& GetAwayUser() { return m_AwayUser; }
+    User& GetCurrentUser() { return m_CurrentFaction == Faction::Home ? m_HomeUser : m_AwayUser; }
+    User& GetOtherUser() { return m_CurrentFaction == Faction::Home ? m_AwayUser : m_HomeUser; }
 
     // From the start of the match to its end.
     Engine::Camera& GetMainCamera() const { return m_MainCamera; }
@@ -71,7 +71,7 @@ private:
     GameState m_GameState = GameState::WaitReadyPlay;
     int m_CurrentRound = 1;
     Faction m_CurrentFaction;
-    ByFaction<User> m_Users;
+    User m_HomeUser, m_AwayUser;
     RandomGenerater m_Random;
     RoundGate m_Gate;
     std::unique_ptr<BaseNetworkService> m_NetworkService;

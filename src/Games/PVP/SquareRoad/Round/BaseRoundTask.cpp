@@ -8,6 +8,7 @@ void BaseRoundTask::Initialize(GameMode& match, GameWorld& world)
 {
     m_GameMode = &match;
     m_GameWorld = &world;
+    m_IsInitialized = true;
     m_IsFinish = false;
     m_Routine = AssetFetch::Instance()->StartRoutine(Run());
 }
@@ -17,6 +18,7 @@ void BaseRoundTask::Destroy()
     m_Routine.Stop();
     m_GameMode = nullptr;
     m_GameWorld = nullptr;
+    m_IsInitialized = false;
 }
 
 } // namespace BrenkoGameSDK::Games::SquareRoad

@@ -17,7 +17,7 @@ public:
     /// Stops it, finished or not. It can be initialised again.
     virtual void Destroy();
 
-    bool IsInitialized() const { return m_GameMode != nullptr; }
+    bool IsInitialized() const { return m_IsInitialized; }
     bool IsFinish() const { return m_IsFinish; }
     void Finish() { m_IsFinish = true; }
 
@@ -29,7 +29,7 @@ protected:
     GameWorld* m_GameWorld = nullptr;
 
 private:
-    bool m_IsFinish = false;
+    bool m_IsInitialized = false, m_IsFinish = false;
     Engine::RoutineHandle m_Routine;
 };
 

@@ -92,11 +92,10 @@ void RoundTask_Attack::OnUpdate(float deltaTime)
 
 void RoundTask_Attack::TrackItem::Send(SceneObject& effect, Vec3 from, Vec3 target)
 {
-    *this = {effect, target, AssetFetch::Instance()->Config.TrackSpeed};
-    const Vec3 direction = Normalized(target - from);
-    const float angle = glm::degrees(std::acos(glm::dot(kUp, direction)));
+    *this = {effect, target, Normalized(target - from), AssetFetch::Instance()->Config.TrackSpeed};
+    const float angle = glm::degrees(std::acos(glm::dot(kUp, Directory)));
     effect.SetActive(false);
-    effect.SetLocalAngle(glm::cross(kUp, direction).z > 0 ? angle : -angle);
+    effect.SetLocalAngle(glm::cross(kUp, Directory).z > 0 ? angle : -angle);
 }
 
 void RoundTask_Attack::TrackItem::Fly(float deltaTime)

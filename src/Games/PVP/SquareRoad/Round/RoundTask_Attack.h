@@ -24,6 +24,7 @@ private:
 
         Engine::Ref<Engine::SceneObject> Transform;
         Engine::Vec3 TargetPosition{0};
+        Engine::Vec3 Directory{0}; // of its flight, as a unit vector
         float Speed = 0;
     };
 

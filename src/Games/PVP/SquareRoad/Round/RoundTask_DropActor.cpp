@@ -14,7 +14,8 @@ void RoundTask_DropActor::Initialize(GameMode& match, GameWorld& world)
     BaseRoundTask::Initialize(match, world);
     for (const Slide& slide : world.GetBoard().Drop(match.GetCurrentFaction())) {
         const Vec3 target = world.GetGlobalPositionByGlobalInfo(slide.x, slide.toY);
-        m_MovingActors.push_back({world.BeginSlide(slide), target, slide.x, slide.toY});
+        Actor& actor = world.BeginSlide(slide);
+        m_MovingActors.push_back({actor, target, Normalized(target - actor.GetPosition()), slide.x, slide.toY});
     }
 }
 
@@ -35,11 +36,12 @@ void RoundTask_DropActor::Destroy()
 
 bool RoundTask_DropActor::MovingActor::Advance(float distance) const
 {
-    const Vec3 position = MoveTowards(Actor.GetEntity().LocalPosition(), TargetPosition, distance);
-    Actor.MoveTo(position);
-    if (position == TargetPosition)
+    const Vec3 position = Actor.GetEntity().LocalPosition() + Directory * distance;
+    const bool arrives = glm::dot(TargetPosition - position, Directory) <= 0;
+    Actor.MoveTo(arrives ? TargetPosition : position);
+    if (arrives)
         Actor.UpdateGlobal(GlobalX, GlobalY);
-    return position == TargetPosition;
+    return arrives;
 }
 
 } // namespace BrenkoGameSDK::Games::SquareRoad

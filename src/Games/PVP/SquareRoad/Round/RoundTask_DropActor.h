@@ -23,6 +23,7 @@ private:
 
         SquareRoad::Actor& Actor;
         Engine::Vec3 TargetPosition;
+        Engine::Vec3 Directory; // towards the target, as a unit vector
         int GlobalX, GlobalY;
         bool IsFinish = false;
     };
