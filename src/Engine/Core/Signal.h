@@ -11,7 +11,8 @@ namespace Engine {
 /// Keeps a plain class subscribed. Dropping or replacing it unsubscribes, also from inside the callback.
 using Subscription = std::unique_ptr<Lifetime>;
 
-/// Calls its listeners in the order they came. One that is added during a call waits for the next.
+/// Calls its listeners in the order they came. One that is added during a call waits for the next, and
+/// any of them may disconnect the rest or destroy the signal.
 template <class... Args>
 class Signal {
 public:
@@ -21,13 +22,16 @@ public:
     Signal(const Signal&) = delete;
     Signal(Signal&&) = default;
     Signal& operator=(Signal&&) = default;
+    ~Signal() { DisconnectAll(); }
 
     /// Listens for as long as `owner` exists.
     void Connect(Owner owner, Listener listener)
     {
-        if (m_CallDepth == 0)
-            std::erase_if(m_Slots, [](const auto& slot) { return slot->owner.IsGone(); });
-        m_Slots.push_back(std::make_shared<Slot>(Slot{owner, std::move(listener)}));
+        if (!m_Slots)
+            m_Slots = std::make_shared<Slots>();
+        if (m_Slots.use_count() == 1)
+            std::erase_if(*m_Slots, [](const auto& slot) { return slot->owner.IsGone(); });
+        m_Slots->push_back(std::make_shared<Slot>(Slot{owner, std::move(listener)}));
     }
 
     [[nodiscard]] Subscription Connect(Listener listener)
@@ -37,13 +41,17 @@ public:
         return subscription;
     }
 
-    void DisconnectAll() { m_Slots.clear(); }
+    void DisconnectAll()
+    {
+        if (const std::shared_ptr<Slots> slots = std::move(m_Slots))
+            slots->clear();
+    }
 
     void operator()(Args... args)
     {
-        const CallScope scope(m_CallDepth);
-        for (size_t i = 0, count = m_Slots.size(); i < count && i < m_Slots.size(); ++i) {
-            if (const std::shared_ptr<Slot> slot = m_Slots[i]; !slot->owner.IsGone())
+        const std::shared_ptr<Slots> slots = m_Slots;
+        for (size_t i = 0, count = slots ? slots->size() : 0; i < count && i < slots->size(); ++i) {
+            if (const std::shared_ptr<Slot> slot = (*slots)[i]; !slot->owner.IsGone())
                 slot->listener(args...);
         }
     }
@@ -53,15 +61,9 @@ private:
         Owner owner;
         Listener listener;
     };
+    using Slots = std::vector<std::shared_ptr<Slot>>;
 
-    struct CallScope {
-        explicit CallScope(int& counter) : depth(++counter) {}
-        ~CallScope() { --depth; }
-        int& depth;
-    };
-
-    std::vector<std::shared_ptr<Slot>> m_Slots;
-    int m_CallDepth = 0;
+    std::shared_ptr<Slots> m_Slots; // shared with the calls that are under way
 };
 
 } // namespace Engine
