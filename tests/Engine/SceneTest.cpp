@@ -121,6 +121,29 @@ TEST_F(Scene, AnyHookMayTearTheSceneApart)
     }
 }
 
+TEST_F(Scene, LastHooksThatMoveObjectsLeaveNoneHalfDestroyed)
+{
+    SceneObject& parent = Spawn(kFamily);
+    for (const char* name : {"C", "D"})
+        CreateObject(name, &parent).Add<Diarist>();
+    CreateObject("Stranger").Add<Diarist>();
+    Diarist::planted["B.Destroyed"] = [](SceneObject& self) { self.SetParent(nullptr); }; // too late
+    Diarist::planted["C.Destroyed"] = [&](SceneObject& self) {
+        parent.Child("D").SetParent(nullptr); // just in time
+        Object("Stranger").SetParent(self.Parent());
+        parent.Child("Stranger").SetAsFirstSibling();
+    };
+    Destroy(parent);
+    Step();
+
+    for (const char* last : {"B.Destroyed", "C.Destroyed", "Stranger.Destroyed"})
+        EXPECT_EQ(std::ranges::count(Diarist::diary, last), 1) << last;
+    EXPECT_EQ(runtime.Stats().objects, 1);
+    TakeDiary();
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("D.PhysicsTick", "D.Tick"));
+}
+
 TEST_F(Scene, AnExceptionIsLoggedWithThePathAndTheFrameGoesOn)
 {
     Spawn(kFamily);

@@ -49,7 +49,7 @@ void SceneObject::EndLife()
 
 void SceneObject::SetParent(SceneObject* parent, Keep keep)
 {
-    if (parent == Parent())
+    if (parent == Parent() || m_Dying)
         return;
     if (parent && parent->IsWithin(*this))
         throw std::logic_error(fmt::format("{} cannot become its own descendant", Path()));

@@ -69,7 +69,8 @@ public:
     void EndLife();
 
     SceneObject* Parent() const { return static_cast<SceneObject*>(m_Parent); }
-    /// Becomes the last child of `parent`, or a root if that is null. Giving the present parent changes nothing.
+    /// Becomes the last child of `parent`, or a root if that is null. Giving the present parent changes nothing,
+    /// and an object whose destruction has begun stays where it is.
     void SetParent(SceneObject* parent, Keep keep = Keep::World);
     void SetParent(SceneObject& parent, Keep keep = Keep::World) { SetParent(&parent, keep); }
     /// Whether it is `other` or lies below it.

@@ -164,24 +164,29 @@ void World::Doom(SceneObject& object)
         m_Doomed.push_back(object);
 }
 
-void World::RunLastHooks(SceneObject& object)
+bool World::RunLastHooks(SceneObject& object)
 {
-    object.m_Dying = true;
-    object.UpdateActivity();
+    bool ranAny = false;
     object.Walk([&](SceneObject& each) {
+        if (std::exchange(each.m_Dying, true))
+            return;
+        ranAny = true;
+        each.UpdateActivity();
         for (Component& component : each.Components()) {
             if (component.m_Created && !std::exchange(component.m_Destroyed, true))
                 Guarded(each, [&] { component.Destroyed(); });
         }
     });
+    return ranAny;
 }
 
 void World::DestroyDoomed()
 {
-    // All hooks run before anything is freed, so that they may still use each other, and doom more.
-    for (size_t i = 0; i < m_Doomed.size(); ++i) {
-        if (m_Doomed[i])
-            RunLastHooks(*m_Doomed[i]);
+    // All hooks run before anything is freed, so that they may still use each other, and doom more. They may also move
+    // objects to where a walk has already been, so the walks go on until they meet nobody new.
+    for (bool ranAny = true; std::exchange(ranAny, false);) {
+        for (size_t i = 0; i < m_Doomed.size(); ++i)
+            ranAny |= m_Doomed[i] && RunLastHooks(*m_Doomed[i]);
     }
     const std::vector<Ref<SceneObject>> doomed = std::exchange(m_Doomed, {});
     Scheduler::Get().Sweep();
@@ -190,7 +195,7 @@ void World::DestroyDoomed()
 
     for (auto* components : {&m_Unstarted, &m_PhysicsTickers, &m_Tickers, &m_LateTickers}) {
         std::erase_if(*components, [](const Component* component) {
-            // Those that a hook moved under a dying object have missed their own last hook.
+            // A destructor in the sweep may have moved more under a dying object, too late for their last hook.
             return component->m_Destroyed || (!component->m_Live && IsDying(component->Object()));
         });
     }

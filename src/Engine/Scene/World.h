@@ -40,7 +40,8 @@ private:
     void NotifyActivityChanges(size_t first);
     void Create(Component& component);
     void UpdateLiveness(Component& component);
-    void RunLastHooks(SceneObject& object);
+    /// False if it and all below it have had theirs.
+    bool RunLastHooks(SceneObject& object);
 
     template <void (Component::*kHook)(), bool Component::*kOverridden, bool Component::*kDue>
     static void TickAll(std::vector<Component*>& components);
