@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Content/Event.h"
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Content/Library.h"
@@ -83,6 +84,15 @@ TEST_F(Authored, ACopyOfALiveTreeKeepsItsFieldsAndItsInnerReferencesFollowIt)
     EXPECT_EQ(std::pair(first.shots, second.shots), std::pair(0, 1));
 }
 
+TEST_F(Authored, AnEventMayCallAnAuthoredOperationThatStandsLaterInTheTree)
+{
+    SceneObject& gun = Spawn(R"({"components": [{"type": "Turret", "onAlarm": [{"target": "Siren", "call": "Wail"}]}],
+        "children": [{"name": "Siren",
+                      "components": [{"type": "Animator", "states": [{"name": "Idle"}, {"name": "Wail"}]}]}]})");
+    gun.Get<Turret>().onAlarm();
+    EXPECT_EQ(gun.Child("Siren").Get<Animator>().StateName(), "Wail");
+}
+
 TEST_F(Authored, FromOverridesAddsAndRemovesAndEachUseFindsItsOwnParts)
 {
     SceneObject& fort = Spawn(R"({"children": [
@@ -114,7 +124,8 @@ TEST_F(Authored, BrokenContentNamesFileObjectAndField)
         {R"("type": "Turret", "target": "Twin")", "could be Broken/Left/Twin or Broken/Right/Twin"},
         {R"("type": "Turret", "barrels": [{}, {"ammo": "Bean"}])", R"("barrels[1].ammo": expected one of Pea Rocket)"},
         {R"("type": "Turret", "barrels": [{"muzzle": "Left"}])", "Broken/Left has no SpriteRenderer"},
-        {R"("type": "Turret", "onAlarm": [{"target": ".", "call": "Flee"}])", R"(no operation "Flee")"},
+        {R"("type": "Turret", "onAlarm": [{"target": ".", "call": "Flee"}])",
+         R"("onAlarm[0]": Broken/Part offers no operation "Flee")"},
         {R"("type": "Turret", "shell": "Broken")", "contains itself"},
         {R"("type": "SpriteRenderer", "sprite": "Art/None")", R"(there is no picture "Art/None")"},
     };

@@ -40,8 +40,10 @@ void Event::Call::Bind(Fields& fields)
     fields("target", target);
     fields("call", operation);
     // A misspelt name fails the load, not the click.
-    if (target)
-        GetOperation(target, operation);
+    fields.CheckWhenLinked([this] {
+        if (target)
+            GetOperation(target, operation);
+    });
 }
 
 void Event::operator()()

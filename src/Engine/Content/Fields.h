@@ -27,6 +27,9 @@ public:
     /// Offers an operation to authored events.
     virtual void Operation(std::string_view, const std::function<void()>&) {}
 
+    /// Has a load fail if `check` throws, once every component of the tree has its fields.
+    virtual void CheckWhenLinked(const std::function<void()>&) {}
+
     /// Visits a value that has no name, such as the whole of a table.
     template <class T>
     void Visit(T& value)

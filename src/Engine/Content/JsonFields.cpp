@@ -127,6 +127,14 @@ void JsonFields::ReadRecord(const std::function<void(Fields&)>& bind, std::initi
     });
 }
 
+void JsonFields::RunChecks()
+{
+    for (const auto& [levels, check] : m_Checks) {
+        m_Levels = levels;
+        Read([&](Fields&) { check(); });
+    }
+}
+
 bool JsonFields::Enter(std::string_view name)
 {
     const auto entry = Current().find(name);

@@ -14,6 +14,8 @@ public:
     void Read(const std::function<void(Fields&)>& read);
     /// The same for a `bind` that lists a record's fields. The keys in `ignored` are somebody else's.
     void ReadRecord(const std::function<void(Fields&)>& bind, std::initializer_list<std::string_view> ignored = {});
+    /// Runs what the fields asked of `CheckWhenLinked`.
+    void RunChecks();
 
 private:
     struct Level {
@@ -24,6 +26,7 @@ private:
 
     const Json& Current() const { return *m_Levels.back().json; }
 
+    void CheckWhenLinked(const std::function<void()>& check) override { m_Checks.emplace_back(m_Levels, check); }
     bool Enter(std::string_view name) override;
     void EnterItem(size_t index) override;
     void Leave() override { m_Levels.pop_back(); }
@@ -35,6 +38,7 @@ private:
     Link Reference(Link link, ComponentPicker pick) override;
 
     std::vector<Level> m_Levels;
+    std::vector<std::pair<std::vector<Level>, std::function<void()>>> m_Checks; // each with its field
     SceneObject* m_Object;
 };
 

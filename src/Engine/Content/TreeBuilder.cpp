@@ -110,7 +110,17 @@ void Blaming(const SceneObject& object, std::string_view part, Action action)
     }
 }
 
-using Unlinked = std::vector<std::pair<Component*, const Json*>>;
+template <class Action>
+void Blaming(const Component& component, Action action)
+{
+    Blaming(component.Object(), component.Type().name, action);
+}
+
+struct Pending {
+    Component& component;
+    JsonFields fields;
+};
+using Unlinked = std::vector<Pending>;
 
 void Build(SceneObject& object, const Json& json, Unlinked& unlinked)
 {
@@ -122,7 +132,7 @@ void Build(SceneObject& object, const Json& json, Unlinked& unlinked)
         for (const Json& each : ListIn(json, "components")) {
             Component& component = object.Add(ComponentTypeNamed(each.at("type").get<std::string>()));
             component.SetEnabled(each.value("enabled", true));
-            unlinked.emplace_back(&component, &each);
+            unlinked.push_back({component, JsonFields(each, &object)});
         }
     });
     for (const Json& child : ListIn(json, "children"))
@@ -164,12 +174,13 @@ std::unique_ptr<SceneObject> BuildTree(const Json& object)
     auto root = std::make_unique<SceneObject>(object.at("name").get<std::string>());
     Unlinked unlinked;
     Build(*root, object, unlinked);
-    for (const auto& [component, json] : unlinked) {
-        Blaming(component->Object(), component->Type().name, [&] {
-            JsonFields(*json, &component->Object())
-                .ReadRecord([&](Fields& fields) { component->Bind(fields); }, {"type", "enabled"});
+    for (Pending& each : unlinked) {
+        Blaming(each.component, [&] {
+            each.fields.ReadRecord([&](Fields& fields) { each.component.Bind(fields); }, {"type", "enabled"});
         });
     }
+    for (Pending& each : unlinked)
+        Blaming(each.component, [&] { each.fields.RunChecks(); });
     return root;
 }
 
