@@ -79,6 +79,20 @@ TEST_F(Ui, TheFrontmostUiTakesTheClick)
     EXPECT_EQ(clicks, "FBB");
 }
 
+TEST_F(Ui, ACanvasThatHasLostItsCameraIsLoggedAndThePressGoesOn)
+{
+    SceneObject& eye = Spawn(R"({"components": [{"type": "Camera"}]})");
+    Spawn(R"({"name": "Orphan", "components": [{"type": "Canvas", "mode": "Camera"}]})");
+    SpawnCanvas(R"({"name": "Button", "rect": {"size": 200}, "components": [{"type": "Button"}]})");
+    bool clicked = false;
+    Object("Button").Get<Button>().onClick.Connect(eye, [&] { clicked = true; });
+
+    eye.SetActive(false);
+    Click("Button");
+    EXPECT_TRUE(clicked);
+    EXPECT_THAT(Testing::TakeErrors(), testing::Each(testing::StartsWith("Orphan: ")));
+}
+
 TEST_F(Ui, ASliderFollowsTheDragAndAFieldTakesTypingWhileItHasTheKeyboard)
 {
     SpawnCanvas(R"(

@@ -53,7 +53,7 @@ void DrawList::Visit(SceneObject& object, size_t inheritedScope)
     m_Scope = inheritedScope;
     for (Component& component : object.Components()) {
         if (component.IsLive())
-            component.Enlist(*this);
+            Guarded(object, [&] { component.Enlist(*this); });
     }
 
     // Ranked only now, since a group may stand after a graphic among the object's components.
