@@ -88,6 +88,16 @@ std::u32string CutShort(std::u32string_view lines, float width)
     return cut;
 }
 
+/// As many as fit, and at least one.
+void KeepFirstLines(std::u32string& lines, float room)
+{
+    size_t end = lines.find('\n');
+    for (float count = 2; count <= room && end != lines.npos; ++count)
+        end = lines.find('\n', end + 1);
+    if (end != lines.npos)
+        lines.replace(end, lines.npos, U"…");
+}
+
 /// Glyphs are drawn from pictures about one and a half to two times their size, which keeps them sharp at any
 /// position. The sizes come in steps, so that a text that grows does not ask for new pictures in every frame.
 int PictureSizeFor(float pixelSize)
@@ -158,8 +168,7 @@ void Text::UpdateLayout()
         if (layout.size <= SmallestSizeFor(size))
             break;
     }
-    while (LineCount(layout.lines) > std::max(1.0f, room.y / (lineSpacing * layout.size)))
-        layout.lines.replace(layout.lines.rfind('\n'), layout.lines.npos, U"…");
+    KeepFirstLines(layout.lines, room.y / (lineSpacing * layout.size));
 }
 
 void Text::Draw(Painter& painter)
