@@ -47,6 +47,27 @@ TEST(BingoDeal, GivesEveryDeviceTheSameCardAndCalls)
                                             16, 1, 26, 24, 27, 8, 75, 47, 11));
 }
 
+TEST(BingoDeal, GivesEveryDeviceTheSameScoresPropsAndOffersForTheSameTaps)
+{
+    BingGoModel model = Dealt(2024);
+    std::vector<int> totals;
+    for (const float delay : {0.5f, 3.0f, 1.5f, 2.0f, 0.5f}) {
+        model.NextTarNumInfo(0, 2.5f);
+        model.OnClickOperation(model.GetItemData(model.CurrentCall())->pos, delay);
+        totals.push_back(model.scoreData.score);
+    }
+    EXPECT_THAT(totals, ElementsAre(180, 300, 453, 596, 776));
+    ASSERT_EQ(model.propList.size(), 2u);
+    EXPECT_EQ(model.propList[0].type, EBuffType::Diamond);
+
+    OnOperationMessage message;
+    const PropBuffPtr g = model.OnUseProp(model.propList[1].guid, 1, message);
+    std::vector<int> offers;
+    for (const BingGoNumItemData& cell : g->data)
+        offers.push_back(cell.numInfo.value);
+    EXPECT_THAT(offers, ElementsAre(29, 52, 47, 61));
+}
+
 TEST(BingoDeal, NeverRepeatsANumberAndCallsMostOfTheCard)
 {
     for (int seed = -100; seed < 100; ++seed) {

@@ -1,4 +1,5 @@
 #include "BingoPlayer.h"
+#include "Engine/Core/Random.h"
 
 namespace BINGGOGAME {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/Random.h"
 #include "Games/PVE/BingGo/Rules/BingGoConfig.h"
+#include "Games/PVE/BingGo/Rules/Chance.h"
 
 namespace BINGGOGAME {
 
@@ -47,7 +47,7 @@ public:
     std::vector<BingGoNumItemData> CreatePropGData();
 
     CardGrid<BingGoNumItemData> numMap;
-    Engine::SeededRandom random{0};
+    Generator random;
     int gameCountdown = 0;
     std::vector<BingGoNumInfo> tarNumInfos; // the calls
     int tarNumInfosIndex = 0;               // the current one

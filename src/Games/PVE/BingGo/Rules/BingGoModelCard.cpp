@@ -44,7 +44,7 @@ void StrikeOut(std::vector<Numbers>& columns, const BingGoNumInfo& number)
 void BingGoModel::OnCreateGame(int seed)
 {
     *this = {};
-    random = Engine::SeededRandom(seed);
+    random = SeededGenerator(seed);
     GetItemData(kCentre).state = BingGoNumItemData::kFree;
     bingGoline = MakeLines();
 }

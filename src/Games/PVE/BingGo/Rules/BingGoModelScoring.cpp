@@ -3,22 +3,8 @@
 #include <algorithm>
 
 namespace BINGGOGAME {
-namespace {
 
 using namespace BingGoConfig;
-
-/// The first eight bytes of a UUID, lowest first. It takes nothing from the round's generator.
-int64_t NewIdentifier()
-{
-    std::string digits = Engine::Random::UniqueId();
-    std::erase(digits, '-');
-    uint64_t id = 0;
-    for (size_t byte = 0; byte < sizeof id; ++byte)
-        id |= std::stoull(digits.substr(2 * byte, 2), nullptr, 16) << 8 * byte;
-    return static_cast<int64_t>(id);
-}
-
-} // namespace
 
 GetScoreData MergeGameScore(GetScoreData first, GetScoreData second)
 {
