@@ -156,6 +156,25 @@ TEST_F(CandyLevels, OpenWithTheSameBoardOnEveryDevice)
     EXPECT_THAT(PictureOf(Round(LoadLevel(3)).GetBoard()), testing::IsSupersetOf({"1322001", "4401312"}));
 }
 
+// A win ends the level, so without the bonus for spare moves a careless player would score as much.
+TEST_F(CandyLevels, LetTheBetterPlayerWinMostMatches)
+{
+    const auto scoreOf = [](const Level& level, CandyPlayer player) {
+        Round round(level);
+        const int points = player.Finish(round);
+        return points + (round.IsWon() ? Round::kGoalsBonus + round.MovesLeft() * Round::kSpareMoveBonus : 0);
+    };
+    int wins = 0, matches = 0;
+    for (int number = 3; number <= 48; ++number) {
+        const Level level = LoadLevel(number);
+        for (uint32_t seed = 0; seed < 5; ++seed, ++matches) {
+            wins += scoreOf(level, CandyPlayer(CandyPlayer::kGood, seed)) >
+                    scoreOf(level, CandyPlayer(CandyPlayer::kCareless, seed));
+        }
+    }
+    EXPECT_GT(wins, matches * 3 / 5);
+}
+
 TEST_F(CandyLevels, CanAllBeWonAndGrowHarder)
 {
     constexpr int kTries = 20, kLevelsInTier = 12;

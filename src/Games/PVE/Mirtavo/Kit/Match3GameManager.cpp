@@ -2,7 +2,6 @@
 
 #include "BrenkoGameSDK/Contract/StandaloneGame.h"
 #include "Engine/Content/Registry.h"
-#include "Engine/Core/Time.h"
 #include "Games/PVE/Mirtavo/Kit/KitHost.h"
 #include "Games/PVE/Mirtavo/Kit/Levels.h"
 #include "Games/PVE/Mirtavo/Kit/View/BoardInput.h"
@@ -33,7 +32,6 @@ void Match3GameManager::Bind(Fields& fields)
     fields("hud", m_Hud);
     fields("winPopup", m_WinPopup);
     fields("losePopup", m_LosePopup);
-    fields("hintAfter", m_HintAfter);
     fields("popupSeconds", m_PopupSeconds);
     fields("coinsPerStar", m_CoinsPerStar);
     fields.Operation("Exit", [] { host->GameExit(); });
@@ -62,15 +60,6 @@ void Match3GameManager::Started()
     m_Input->isOpen = [self = Ref<Match3GameManager>(*this)] { return self && self->AcceptsInput(); };
     m_Input->swapped.Connect(*this, [this](Swap swap) { m_Busy = StartRoutine(PlayMove(swap)); });
     m_Busy = StartRoutine(m_Board->Deal(m_Round->GetBoard()));
-}
-
-void Match3GameManager::Tick()
-{
-    m_IdleSeconds = AcceptsInput() ? m_IdleSeconds + Time::Delta() : 0;
-    if (m_IdleSeconds < m_HintAfter)
-        return;
-    m_IdleSeconds = 0;
-    m_Board->Hint(m_Round->GetBoard().LegalSwaps().at(0));
 }
 
 void Match3GameManager::GameTimeUpdate(int seconds)
@@ -137,6 +126,7 @@ Routine Match3GameManager::Win()
 
 Routine Match3GameManager::ShowEnd(Ref<EndPopup> popup)
 {
+    // The host covers the scene as soon as it hears of the end, so the popup comes first. The score is final by now.
     co_await Seconds(0.6);
     if (!isGamePause) {
         popup->Open(score, m_Hud->Stars());

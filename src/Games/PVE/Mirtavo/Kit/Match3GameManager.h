@@ -35,7 +35,6 @@ public:
 private:
     void Created() override;
     void Started() override;
-    void Tick() override;
 
     Engine::Routine PlayMove(Swap swap);
     Engine::Routine Win();
@@ -50,13 +49,11 @@ private:
     Engine::Ref<EndPopup> m_WinPopup, m_LosePopup;
     Engine::Ref<LivesSystem> m_Lives;
     Engine::Ref<CoinsSystem> m_Coins;
-    float m_HintAfter = 6;      // idle seconds
     float m_PopupSeconds = 2.5; // from a popup to the end of the level, unless its button is pressed sooner
     int m_CoinsPerStar = 10;
 
     std::optional<Round> m_Round;
     Engine::RoutineHandle m_Busy;
-    float m_IdleSeconds = 0;
     bool m_HasEnded = false;
 };
 

@@ -148,13 +148,6 @@ void BoardView::Select(std::optional<Cell> cell)
     Audio::PlayOneShot(m_SelectSound);
 }
 
-void BoardView::Hint(Swap swap)
-{
-    const Vec2 lean = 0.15f * (PositionOf(swap.to) - PositionOf(swap.from));
-    m_Candies.at(swap.from)->Nudge(lean);
-    m_Candies.at(swap.to)->Nudge(-lean);
-}
-
 void BoardView::Celebrate(int points)
 {
     const CandyView& candy = std::next(m_Candies.begin(), Random::Int(0, static_cast<int>(m_Candies.size())))->second;

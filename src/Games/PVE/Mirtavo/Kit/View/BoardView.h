@@ -23,7 +23,6 @@ public:
     Engine::Routine Shuffle(Board board);
 
     void Select(std::optional<Cell> cell);
-    void Hint(Swap swap);
     /// A burst with those points, anywhere on the board.
     void Celebrate(int points);
 

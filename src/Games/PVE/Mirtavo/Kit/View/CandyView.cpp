@@ -52,9 +52,4 @@ Tween CandyView::Pop()
         .OnComplete([this] { Destroy(Object()); });
 }
 
-void CandyView::Nudge(Vec2 offset)
-{
-    MoveLocal(m_Picture, Vec3(offset, 0), 0.2f).From(Vec3(0)).Ease(Ease::InOutSine).Loops(4, Loop::PingPong);
-}
-
 } // namespace Mirtavo

@@ -19,8 +19,6 @@ public:
     Engine::Tween Drop(float y, float top, float delay);
     /// Swells, shrinks to nothing and leaves the scene.
     Engine::Tween Pop();
-    /// Leans that way a few times.
-    void Nudge(Engine::Vec2 offset);
 
 private:
     struct KindLook {
