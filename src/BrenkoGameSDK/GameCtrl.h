@@ -31,6 +31,7 @@ public:
 
     /// One of `GameTypes`: that of the last game that was loaded.
     int GetGameType() const { return m_GameType; }
+    bool HasGame() const { return m_CurRunGame != nullptr; }
 
     /// Loads the game, and starts it a second later.
     void LoadForPractice(uint8_t type, const std::string& gameId, int time);

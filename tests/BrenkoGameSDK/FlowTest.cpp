@@ -254,6 +254,15 @@ TEST_F(Flow, AnUnknownGameIsNeverStartedAndItsLoadingPanelCanBeLeft)
     EXPECT_EQ(Returns(), 1);
 }
 
+TEST_F(Flow, AMatchOfAnUnknownGameReturnsWhenItsPanelHasHadItsTime)
+{
+    ReachSearch("CHESS");
+    FindOpponent();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gameId == CHESS")));
+    StepSeconds(4);
+    EXPECT_EQ(Returns(), 1);
+}
+
 TEST_F(Flow, AListWithoutAnOpponentOrWithTooFewSeatsDoesNoHarm)
 {
     ReachSearch();

@@ -1,6 +1,7 @@
 #include "BrenkoGameSDK/Panels/UIMatching.h"
 
 #include "BrenkoGameSDK/ExchangePlatform.h"
+#include "BrenkoGameSDK/GameCtrl.h"
 #include "BrenkoGameSDK/GameUtils.h"
 #include "BrenkoGameSDK/Network/MatchingCtrl.h"
 #include "Engine/Animation/Timeline.h"
@@ -135,7 +136,11 @@ Routine UIMatching::Reveal()
     Show(m_VSTimeLine, true);
     m_VSTimeLine->Child(0).Get<Timeline>().Play();
     co_await RealSeconds(SuccessWaitTime);
-    Close();
+    // Without a game no start can follow, and the cover behind this panel has no way out.
+    if (m_Ctrl->GameCtrl().HasGame())
+        Close();
+    else
+        m_Ctrl->ReturnPlatform(false);
 }
 
 void UIMatching::SetAward(const std::vector<AwardResult>& data)
