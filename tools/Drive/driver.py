@@ -61,6 +61,7 @@ class Client(Process):
         self.data = tempfile.TemporaryDirectory()
         super().__init__("brenko-drive", size=size, seed=seed, data_dir=self.data.name)
         self.server = server
+        self.size = tuple(map(int, size.split("x")))
         self.host_calls = []  # (index, record or None), as the client made them
         self.errors = []      # they are also printed
         self.step(2)
