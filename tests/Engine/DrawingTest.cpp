@@ -127,6 +127,20 @@ TEST_F(Drawing, AnyTextStaysInsideItsRectangle)
     }
 }
 
+TEST_F(Drawing, PicturesThatOutgrowTheirPageAreGatheredOnALargerOne)
+{
+    // As glyphs and downloads do, these come one by one, and take turns with a picture that was there first.
+    for (int i = 0; i < 24; ++i) {
+        Spawn(R"({"components": [)" + Square("#ff0000") + "]}");
+        Spawn(R"({"components": [)" + Square("#ffffff") + "]}").Get<SpriteRenderer>().sprite =
+            Sprite::FromPixels("Late", Pixels(300, 300, {0, 255, 0, 255}));
+        Display::Get().Present();
+    }
+    EXPECT_EQ(HueAt(center), 'g');
+    EXPECT_EQ(runtime.Stats().drawCalls, 1);
+    EXPECT_EQ(runtime.Stats().textures, 1);
+}
+
 TEST_F(Drawing, PicturesLeaveTheGpuWithTheirScene)
 {
     Library::Get().Define(Library::kScenes, "Assets/Bare", "[]");

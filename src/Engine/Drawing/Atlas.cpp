@@ -1,6 +1,7 @@
 #include "Engine/Drawing/Atlas.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Drawing/Decoding.h"
 
 #include <SDL_render.h>
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <future>
 #include <thread>
 
 namespace Engine {
@@ -15,18 +18,9 @@ namespace {
 
 /// Each picture is framed by a copy of its edge, so that filtering never reaches a neighbour.
 constexpr int kFrame = 1;
-/// Left free on a new page, for the glyphs, panels and downloads that come later.
-constexpr size_t kSpareArea = 768 * 1024;
-
-size_t AreaOf(const Pixels& pixels)
-{
-    return pixels.data.size();
-}
-
-bool NeedsOwnPage(const Pixels& pixels)
-{
-    return AreaOf(pixels) > 600'000 || std::max(pixels.width, pixels.height) > 2048;
-}
+constexpr int kPageWidth = 2048;
+/// Bounds of what a page leaves free at first, for the glyphs, panels and downloads that come later.
+constexpr int kLeastSpareArea = 256 * 1024, kMostSpareArea = 1536 * 1024;
 
 SDL_BlendMode PremultipliedBlending()
 {
@@ -34,33 +28,64 @@ SDL_BlendMode PremultipliedBlending()
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-template <class Job>
-void InParallel(size_t count, Job job)
+/// Has other threads `make` a picture of each item, and lets this one `take` each as soon as it is its turn, so that
+/// its memory can serve a later one.
+template <class Item, class Make, class Take>
+void Pipeline(std::span<const Item> items, Make make, Take take)
 {
-    constexpr size_t kJobsPerThread = 4;
+    constexpr size_t kMostThreads = 6, kItemsPerThread = 4;
+    std::vector<std::packaged_task<Pixels()>> tasks;
+    std::vector<std::future<Pixels>> pictures;
+    for (const Item& item : items)
+        pictures.push_back(tasks.emplace_back([&] { return make(item); }).get_future());
+
     std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < count; i = next++)
-            job(i);
-    };
     std::vector<std::jthread> threads;
-    while (threads.size() + 1 < std::min<size_t>(std::thread::hardware_concurrency(), count / kJobsPerThread))
-        threads.emplace_back(work);
-    work();
+    while (threads.size() < kMostThreads && threads.size() * kItemsPerThread < items.size()) {
+        threads.emplace_back([&] {
+            for (size_t i = next++; i < tasks.size(); i = next++)
+                tasks[i]();
+        });
+    }
+    for (size_t i = 0; i < items.size(); ++i)
+        take(items[i], pictures[i].get());
 }
 
 } // namespace
 
+/// The room of one sprite and its frame.
+struct Atlas::Slot {
+    explicit Slot(const Sprite& owner) : sprite(&owner)
+    {
+        const Pixels& held = owner.m_Pixels;
+        size = owner.m_File.empty() ? glm::ivec2(held.width, held.height) : SizeOfPng(owner.m_File);
+        size = glm::max(size, 1) + 2 * kFrame;
+    }
+
+    bool NeedsOwnPage() const { return std::max(size.x, size.y) > kPageWidth || size.x * size.y > 600'000; }
+
+    const Sprite* sprite;
+    glm::ivec2 size, corner{0};
+    Page* page = nullptr;
+};
+
 struct Atlas::Page {
+    explicit Page(glm::ivec2 size) : nodes(size.x) { stbrp_init_target(&packer, size.x, size.y, nodes.data(), size.x); }
     ~Page() { SDL_DestroyTexture(texture); }
 
-    bool Fit(stbrp_rect& rect) { return stbrp_pack_rects(&packer, &rect, 1) != 0; }
+    bool Fit(Slot& slot)
+    {
+        stbrp_rect rect{0, slot.size.x, slot.size.y};
+        if (!stbrp_pack_rects(&packer, &rect, 1))
+            return false;
+        slot.page = this;
+        slot.corner = {rect.x, rect.y};
+        return true;
+    }
 
-    SDL_Texture* texture = nullptr;
-    Vec2 size;
-    size_t freeArea = 0;
-    stbrp_context packer{};
     std::vector<stbrp_node> nodes;
+    stbrp_context packer{};
+    SDL_Texture* texture = nullptr; // made for the first upload, when the page's height is settled
 };
 
 Atlas::Atlas(SDL_Renderer* renderer) : m_Renderer(renderer)
@@ -78,98 +103,133 @@ Atlas::~Atlas() = default;
 
 void Atlas::Clear()
 {
+    DropPages();
+    m_SpareArea = 0;
+}
+
+void Atlas::DropPages()
+{
     static int lastEpoch = 0; // a sprite may outlive one atlas and meet the next
     m_Epoch = ++lastEpoch;
     m_Pages.clear();
     m_OpenPage = nullptr;
+    m_HasSpilled = false;
 }
 
-Pixels Atlas::Prepared(const Sprite& sprite) const
+bool Atlas::CanGrow() const
 {
-    Pixels source = sprite.ReadPixels();
-    if (source.IsEmpty()) {
-        Log::Error("cannot read the picture {}", sprite.Path());
-        source = Pixels(1, 1);
-    }
-
-    Pixels framed(source.width + 2 * kFrame, source.height + 2 * kFrame);
-    for (int y = 0; y < framed.height; ++y) {
-        const Rgba* row = &source.At(0, std::clamp(y - kFrame, 0, source.height - 1));
-        Rgba* target = std::fill_n(&framed.At(0, y), kFrame, row[0]);
-        std::fill_n(std::copy_n(row, source.width, target), kFrame, row[source.width - 1]);
-    }
-    if (m_Premultiplied) {
-        for (Rgba& pixel : framed.data) {
-            const auto scaled = [&](unsigned channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
-            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-        }
-    }
-    return framed;
+    const stbrp_context& first = m_Pages.front()->packer;
+    return std::min(first.width, first.height) < m_LargestSide;
 }
 
 void Atlas::Preload(std::span<const SpritePtr> sprites)
 {
-    std::vector<std::pair<const Sprite*, Pixels>> missing;
+    std::vector<Slot> slots;
     for (const SpritePtr& sprite : sprites) {
         if (sprite->m_Placement.epoch != m_Epoch)
-            missing.emplace_back(sprite.get(), Pixels());
+            slots.emplace_back(*sprite);
     }
-    InParallel(missing.size(), [&](size_t i) { missing[i].second = Prepared(*missing[i].first); });
+    std::ranges::sort(slots, std::greater(), [](const Slot& slot) { return slot.size.y; });
 
-    size_t area = 0;
-    for (const auto& [sprite, pixels] : missing)
-        area += NeedsOwnPage(pixels) ? 0 : AreaOf(pixels) * 9 / 8; // packing wastes a little
-
-    if (m_OpenPage && area > m_OpenPage->freeArea && m_OpenPage->size.y < static_cast<float>(m_LargestSide)) {
+    if (m_Pages.empty())
+        LayOutFirstPage(slots);
+    for (Slot& slot : slots) {
+        if (!slot.page)
+            Place(slot);
+    }
+    if (NeedsLargerPage()) {
         // Better one larger page than two that take turns in every frame.
-        Clear();
+        DropPages();
         return Preload(sprites);
     }
-    if (!m_OpenPage)
-        AddSharedPage(area);
-
-    std::sort(missing.begin(), missing.end(), [](auto& a, auto& b) { return a.second.height > b.second.height; });
-    for (const auto& [sprite, pixels] : missing)
-        Upload(*sprite, pixels);
+    Pipeline<Slot>(slots, std::bind_front(&Atlas::Prepared, this), std::bind_front(&Atlas::Upload, this));
 }
 
-void Atlas::Upload(const Sprite& sprite, const Pixels& pixels)
+void Atlas::Add(const Sprite& sprite)
 {
-    stbrp_rect place{0, pixels.width, pixels.height};
-    if (!NeedsOwnPage(pixels) && !(m_OpenPage && m_OpenPage->Fit(place))) {
-        AddSharedPage(size_t(std::max(pixels.width, pixels.height)) * std::max(pixels.width, pixels.height));
-        m_OpenPage->Fit(place);
+    Slot slot(sprite);
+    Place(slot);
+    Upload(slot, Prepared(slot));
+}
+
+void Atlas::LayOutFirstPage(std::span<Slot> slots)
+{
+    int64_t area = 0;
+    for (const Slot& slot : slots)
+        area += slot.NeedsOwnPage() ? 0 : slot.size.x * slot.size.y;
+    // The more there is to move, the rarer a move should be; and each one doubles the room.
+    m_SpareArea =
+        std::max(2 * m_SpareArea, static_cast<int>(std::clamp<int64_t>(area / 2, kLeastSpareArea, kMostSpareArea)));
+
+    const bool isNarrow = area * 9 / 8 + m_SpareArea < kPageWidth * m_LargestSide; // packing wastes a little
+    const int width = std::min(isNarrow ? kPageWidth : 2 * kPageWidth, m_LargestSide);
+    m_OpenPage = &AddPage({width, m_LargestSide});
+    int usedHeight = 0;
+    for (Slot& slot : slots) {
+        if (!slot.NeedsOwnPage() && m_OpenPage->Fit(slot))
+            usedHeight = std::max(usedHeight, slot.corner.y + slot.size.y);
     }
-    Page& page = place.was_packed ? *m_OpenPage : AddPage(pixels.width, pixels.height);
-    const SDL_Rect area{place.was_packed ? place.x : 0, place.was_packed ? place.y : 0, pixels.width, pixels.height};
-    page.freeArea -= AreaOf(pixels);
-    SDL_UpdateTexture(page.texture, &area, pixels.data.data(), pixels.width * static_cast<int>(sizeof(Rgba)));
-
-    sprite.m_Placement = {m_Epoch, page.texture, Vec2(area.x + kFrame, area.y + area.h - kFrame) / page.size,
-                          Vec2(area.w - 2 * kFrame, 2 * kFrame - area.h) / page.size};
+    m_OpenPage->packer.height = std::min(usedHeight + m_SpareArea / width, m_LargestSide);
 }
 
-Atlas::Page& Atlas::AddPage(int width, int height)
+void Atlas::Place(Slot& slot)
 {
-    Page& page = *m_Pages.emplace_back(std::make_unique<Page>());
-    page.size = {width, height};
-    page.freeArea = size_t(width) * height;
-    page.texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!page.texture)
-        Log::Error("cannot make a texture of {} x {}: {}", width, height, SDL_GetError());
-    SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(page.texture, m_Premultiplied ? PremultipliedBlending() : SDL_BLENDMODE_BLEND);
-    return page;
+    if (slot.NeedsOwnPage()) {
+        AddPage(slot.size).Fit(slot);
+    } else if (!m_OpenPage || !m_OpenPage->Fit(slot)) {
+        m_HasSpilled = true;
+        m_OpenPage = &AddPage({kPageWidth, std::max(slot.size.y, kMostSpareArea / kPageWidth)});
+        m_OpenPage->Fit(slot);
+    }
 }
 
-void Atlas::AddSharedPage(size_t area)
+Atlas::Page& Atlas::AddPage(glm::ivec2 size)
 {
-    const size_t wanted = area + kSpareArea;
-    const int width = std::min(wanted > 2048 * 4096 ? 4096 : 2048, m_LargestSide);
-    const int height = static_cast<int>(std::min<size_t>(wanted / width + 1, m_LargestSide));
-    m_OpenPage = &AddPage(width, height);
-    m_OpenPage->nodes.resize(width);
-    stbrp_init_target(&m_OpenPage->packer, width, height, m_OpenPage->nodes.data(), width);
+    return *m_Pages.emplace_back(std::make_unique<Page>(size));
+}
+
+Pixels Atlas::Prepared(const Slot& slot) const
+{
+    Pixels source = slot.sprite->ReadPixels();
+    if (source.IsEmpty()) {
+        Log::Error("cannot read the picture {}", slot.sprite->Path());
+        source = Pixels(1, 1);
+    }
+    if (m_Premultiplied) {
+        for (Rgba& pixel : source.data) {
+            const auto scaled = [&](unsigned channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+            if (pixel.a != 255)
+                pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        }
+    }
+
+    Pixels framed(slot.size.x, slot.size.y);
+    const int width = std::min(source.width, framed.width - 2 * kFrame);
+    for (int y = 0; y < framed.height; ++y) {
+        const Rgba* row = &source.At(0, std::clamp(y - kFrame, 0, source.height - 1));
+        Rgba* target = std::fill_n(&framed.At(0, y), kFrame, row[0]);
+        std::fill_n(std::copy_n(row, width, target), kFrame, row[width - 1]);
+    }
+    return framed;
+}
+
+void Atlas::Upload(const Slot& slot, const Pixels& pixels)
+{
+    SDL_Texture*& texture = slot.page->texture;
+    const glm::ivec2 pageSize(slot.page->packer.width, slot.page->packer.height);
+    if (!texture) {
+        texture =
+            SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize.x, pageSize.y);
+        if (!texture)
+            Log::Error("cannot make a texture of {} x {}: {}", pageSize.x, pageSize.y, SDL_GetError());
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture, m_Premultiplied ? PremultipliedBlending() : SDL_BLENDMODE_BLEND);
+    }
+
+    const SDL_Rect area{slot.corner.x, slot.corner.y, pixels.width, pixels.height};
+    SDL_UpdateTexture(texture, &area, pixels.data.data(), pixels.width * static_cast<int>(sizeof(Rgba)));
+    slot.sprite->m_Placement = {m_Epoch, texture, Vec2(area.x + kFrame, area.y + area.h - kFrame) / Vec2(pageSize),
+                                Vec2(area.w - 2 * kFrame, 2 * kFrame - area.h) / Vec2(pageSize)};
 }
 
 } // namespace Engine

@@ -18,13 +18,16 @@ public:
     ~Atlas();
 
     void Clear();
-    /// Uploads those of the sprites that are not there yet, so that their first use costs nothing.
+    /// Uploads those of the sprites that are not there yet, so that their first use costs nothing. It may move all
+    /// that are there to a larger page, so it is not for the middle of a drawing.
     void Preload(std::span<const SpritePtr> sprites);
+    /// Whether sprites have spilled onto a second page, which the next `Preload` would do away with.
+    bool NeedsLargerPage() const { return m_HasSpilled && CanGrow(); }
 
     const Placement& PlacementOf(const Sprite& sprite)
     {
         if (sprite.m_Placement.epoch != m_Epoch) [[unlikely]]
-            Upload(sprite, Prepared(sprite));
+            Add(sprite);
         return sprite.m_Placement;
     }
 
@@ -34,11 +37,16 @@ public:
 
 private:
     struct Page;
+    struct Slot;
 
-    Pixels Prepared(const Sprite& sprite) const;
-    void Upload(const Sprite& sprite, const Pixels& pixels);
-    Page& AddPage(int width, int height);
-    void AddSharedPage(size_t area);
+    void DropPages();
+    bool CanGrow() const;
+    void Add(const Sprite& sprite);
+    void LayOutFirstPage(std::span<Slot> slots);
+    void Place(Slot& slot);
+    Page& AddPage(glm::ivec2 size);
+    Pixels Prepared(const Slot& slot) const;
+    void Upload(const Slot& slot, const Pixels& pixels);
 
     SDL_Renderer* m_Renderer;
     int m_LargestSide = 4096;
@@ -46,6 +54,8 @@ private:
     int m_Epoch = 0;
     std::vector<std::unique_ptr<Page>> m_Pages;
     Page* m_OpenPage = nullptr;
+    bool m_HasSpilled = false;
+    int m_SpareArea = 0; // what the first page was given beyond its preloaded sprites
 };
 
 } // namespace Engine

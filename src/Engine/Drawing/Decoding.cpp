@@ -7,6 +7,7 @@
 #include <stb/stb_image_resize.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace Engine {
 namespace {
@@ -85,6 +86,15 @@ Pixels DecodeImage(std::string_view bytes)
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     return Pixels::Adopt(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+}
+
+glm::ivec2 SizeOfPng(const std::string& file)
+{
+    std::string header(kPngStart.size() + 8, 0);
+    std::ifstream(file, std::ios::binary).read(header.data(), std::ssize(header));
+    const uint64_t width = BigEndian(header, kPngStart.size(), 4), height = BigEndian(header, kPngStart.size() + 4, 4);
+    const bool isSound = header.starts_with(kPngStart) && width * height > 0 && width * height <= kMostDecodedPixels;
+    return isSound ? glm::ivec2(width, height) : glm::ivec2(0);
 }
 
 SpritePtr CompactSprite(std::string path, Pixels pixels, Vec2 pivot)

@@ -61,7 +61,8 @@ struct Display::Surface {
             Fonts::Get().ForgetGlyphs();
             spriteLoads = -1;
         }
-        if (std::exchange(spriteLoads, Library::Get().SpriteLoads()) != Library::Get().SpriteLoads())
+        const int loads = Library::Get().SpriteLoads();
+        if (std::exchange(spriteLoads, loads) != loads || atlas.NeedsLargerPage())
             atlas.Preload(Library::Get().LoadedSprites());
     }
 

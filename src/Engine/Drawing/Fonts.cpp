@@ -92,7 +92,7 @@ public:
 
         Use(size, outline);
         const Pixels drawn = Pixels::Adopt(TTF_RenderGlyph32_Blended(m_Font, character, {255, 255, 255, 255}));
-        auto [ink, corner] = Trimmed(Thickened(drawn, reach));
+        auto [ink, corner] = Trimmed(reach > 0 ? Thickened(drawn, reach) : drawn);
         if (ink.IsEmpty())
             return {};
         const Vec2 lowerLeft(corner.x - pen.x, pen.y - corner.y - ink.height);
