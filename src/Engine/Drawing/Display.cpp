@@ -123,6 +123,8 @@ void Display::Present()
     Surface& surface = Opened();
     if (std::exchange(surface.fullScreen, Screen::Get().fullScreen) != Screen::Get().fullScreen)
         SDL_SetWindowFullscreen(surface.window.get(), surface.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (SDL_GetWindowFlags(surface.window.get()) & SDL_WINDOW_MINIMIZED)
+        return;
     Draw(1);
     SDL_RenderPresent(surface.renderer.get());
 }

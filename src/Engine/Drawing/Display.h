@@ -16,7 +16,7 @@ public:
 
     /// Throws if the system has no display. Without this call, drawing happens off screen.
     void OpenWindow(const char* title);
-    /// Draws the present state and shows it.
+    /// Draws the present state and shows it, unless the window is minimised.
     void Present();
 
     /// The present state, `magnification` times as wide and high as the window.
