@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioClip.h"
 
+#include "Engine/Audio/Mixer.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -19,6 +21,7 @@ float LengthOf(const std::string& file)
 
 AudioClip::AudioClip(std::string path, const std::string& file) : m_Path(std::move(path)), m_Length(LengthOf(file))
 {
+    Mixer::Get().OpenSpeaker();
     if (const Speaker* speaker = Speaker::Find())
         m_Samples = speaker->Load(file);
 }

@@ -19,7 +19,11 @@ float Mixer::Voice::Volume() const
     return source->mute ? 0 : gain * source->volume;
 }
 
-Mixer::Mixer(bool audible) : m_Speaker(audible ? Speaker::Open() : nullptr) {}
+void Mixer::OpenSpeaker()
+{
+    if (std::exchange(m_MayOpenSpeaker, false))
+        m_Speaker = Speaker::Open();
+}
 
 void Mixer::Start(Voice voice)
 {

@@ -24,7 +24,10 @@ public:
         std::optional<Speaker::Channel> channel;
     };
 
-    explicit Mixer(bool audible);
+    explicit Mixer(bool audible) : m_MayOpenSpeaker(audible) {}
+
+    /// Tries for the audio device, once. That takes a while, so it is left until the first clip is loaded.
+    void OpenSpeaker();
 
     void Start(Voice voice);
     /// The voice of the source's own clip, if that is playing or paused.
@@ -45,6 +48,7 @@ private:
     bool MakeRoomFor(const Voice& oneShot);
     void Silence(Voice& voice);
 
+    bool m_MayOpenSpeaker;
     std::unique_ptr<Speaker> m_Speaker;
     std::vector<Voice> m_Voices; // oldest first
     bool m_Suspended = false;
