@@ -200,8 +200,16 @@ void World::DestroyDoomed()
         });
     }
     for (const Ref<SceneObject>& object : doomed) {
-        if (object)
-            object->Detach();
+        if (!object)
+            continue;
+        // Siblings go in one pass, since taking out thousands one by one would shift the rest thousands of times.
+        std::vector<std::unique_ptr<SceneObject>>& siblings = object->Siblings();
+        std::vector<std::unique_ptr<SceneObject>> dying;
+        for (std::unique_ptr<SceneObject>& sibling : siblings) {
+            if (sibling->m_Dying)
+                dying.push_back(std::move(sibling));
+        }
+        std::erase(siblings, nullptr);
     }
 }
 
