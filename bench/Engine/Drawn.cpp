@@ -1,3 +1,4 @@
+#include "../FinishDrawing.h"
 #include "Engine/Drawing/Camera.h"
 #include "Engine/Drawing/Display.h"
 #include "Engine/Drawing/SpriteRenderer.h"
@@ -22,13 +23,6 @@ Pixels Ball()
         }
     }
     return pixels;
-}
-
-/// Presenting off screen only queues the work. SDL's software renderer, which has no context, is done already.
-void FinishDrawing()
-{
-    if (SDL_GL_GetCurrentContext())
-        reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
 }
 
 void Drawn(benchmark::State& state)

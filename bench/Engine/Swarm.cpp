@@ -39,6 +39,20 @@ void BareSwarm(benchmark::State& state)
     });
 }
 
+/// The frame in which the whole swarm is destroyed. Ten times as many should take about ten times as long.
+void Destruction(benchmark::State& state)
+{
+    Runtime runtime;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (SceneObject* mote : SpawnMotes(state))
+            Destroy(*mote);
+        state.ResumeTiming();
+        runtime.Frame(kFrame);
+    }
+}
+
+BENCHMARK(Destruction)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Swarm)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareSwarm)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

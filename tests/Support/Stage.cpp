@@ -22,7 +22,7 @@ Stage::Stage(const RuntimeOptions& options) : runtime(options)
 void Stage::Step(int frames)
 {
     for (int i = 0; i < frames; ++i)
-        runtime.Frame(kFrame);
+        RunFrame();
 }
 
 void Stage::StepSeconds(double seconds)

@@ -55,6 +55,10 @@ public:
 
     Engine::Runtime runtime;
 
+protected:
+    /// Every step comes through here, so that a benchmark can time and draw it.
+    virtual void RunFrame() { runtime.Frame(kFrame); }
+
 private:
     void Point(Engine::TouchPhase phase, Engine::Vec2 position);
 };
