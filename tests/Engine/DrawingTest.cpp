@@ -3,9 +3,11 @@
 #include "Engine/Drawing/SpriteRenderer.h"
 #include "Engine/Os/Device.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Support/Stage.h"
 
+#include <SDL_hints.h>
 #include <fmt/core.h>
 
 namespace Engine {
@@ -66,6 +68,25 @@ TEST_F(Drawing, SortsByOrderThenDepthAndKeepsGroupsWhole)
     Spawn(R"({"components": [{"type": "Canvas", "order": -5}, {"type": "Image", "color": "#00ff00"}]})");
     EXPECT_EQ(HueAt(center), 'g');
     EXPECT_EQ(runtime.Stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, TheSoftwareRendererShowsALargePictureOverTheWholeScreen)
+{
+    Pixels picture(2000, 2000, {0, 0, 255, 255});
+    std::fill_n(picture.data.begin(), picture.data.size() / 2, Rgba{255, 0, 0, 255});
+    Spawn(R"({"components": [{"type": "Canvas"}, {"type": "Image"}]})").Get<Image>().sprite =
+        Sprite::FromPixels("", picture);
+
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    const Pixels drawn = Display::Get().Capture(2);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+
+    int wrong = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width && std::abs(y - drawn.height / 2) > 2; ++x)
+            wrong += (y < drawn.height / 2 ? drawn.At(x, y).r : drawn.At(x, y).b) < 250;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Drawing, ATiltedCameraDrawsWhereItsConversionsSay)

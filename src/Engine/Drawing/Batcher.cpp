@@ -3,8 +3,37 @@
 #include "Engine/Os/Device.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace Engine {
+namespace {
+
+/// The software renderer multiplies a triangle's area by its texels' positions in 32 bits. With longer sides that
+/// can overflow, and it then reads far outside the texture.
+constexpr float kLongestSoftwareSide = 256;
+
+bool SuitsSoftware(const Box& bounds)
+{
+    return glm::max(bounds.Size().x, bounds.Size().y) <= kLongestSoftwareSide;
+}
+
+SDL_Vertex Midway(const SDL_Vertex& a, const SDL_Vertex& b)
+{
+    const auto point = [](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{(p.x + q.x) / 2, (p.y + q.y) / 2}; };
+    const auto channel = [&](Uint8 SDL_Color::*of) { return std::midpoint(a.color.*of, b.color.*of); };
+    return {point(a.position, b.position),
+            {channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b), channel(&SDL_Color::a)},
+            point(a.tex_coord, b.tex_coord)};
+}
+
+} // namespace
+
+Batcher::Batcher(SDL_Renderer* renderer, Atlas& atlas) : m_Renderer(renderer), m_Atlas(atlas)
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    m_IsSoftware = info.flags & SDL_RENDERER_SOFTWARE;
+}
 
 size_t Batcher::Draw(const DrawList& list, const Sprite& white, float magnification)
 {
@@ -105,9 +134,33 @@ void Batcher::Polygon(const Sprite* sprite, std::span<const Vertex> corners)
         m_Vertices.push_back({points[i], color, {uv.x, uv.y}});
     }
     for (int i = 2; i < static_cast<int>(count); ++i) {
-        for (const int corner : {0, i - 1, i})
-            m_Indices.push_back(first + corner);
+        if (m_IsSoftware && !SuitsSoftware(bounds))
+            AddInPieces(m_Vertices[first], m_Vertices[first + i - 1], m_Vertices[first + i]);
+        else
+            for (const int corner : {0, i - 1, i})
+                m_Indices.push_back(first + corner);
     }
+}
+
+void Batcher::AddInPieces(SDL_Vertex a, SDL_Vertex b, SDL_Vertex c, int depth)
+{
+    constexpr int kDeepest = 8; // what is still too large then is no sound shape
+    const Vec2 p(a.position.x, a.position.y), q(b.position.x, b.position.y), r(c.position.x, c.position.y);
+    const Box bounds{glm::min(p, glm::min(q, r)), glm::max(p, glm::max(q, r))};
+    if (!bounds.Overlaps(m_Visible) || depth > kDeepest)
+        return;
+
+    if (SuitsSoftware(bounds)) {
+        const int first = static_cast<int>(m_Vertices.size());
+        m_Vertices.insert(m_Vertices.end(), {a, b, c});
+        m_Indices.insert(m_Indices.end(), {first, first + 1, first + 2});
+        return;
+    }
+    const SDL_Vertex ab = Midway(a, b), bc = Midway(b, c), ca = Midway(c, a);
+    AddInPieces(a, ab, ca, depth + 1);
+    AddInPieces(ab, b, bc, depth + 1);
+    AddInPieces(ca, bc, c, depth + 1);
+    AddInPieces(ab, bc, ca, depth + 1);
 }
 
 void Batcher::Flush()

@@ -11,7 +11,7 @@ namespace Engine {
 /// Turns a DrawList into triangles, and hands them to the renderer in as few calls as their order allows.
 class Batcher final : private Painter {
 public:
-    Batcher(SDL_Renderer* renderer, Atlas& atlas) : m_Renderer(renderer), m_Atlas(atlas) {}
+    Batcher(SDL_Renderer* renderer, Atlas& atlas);
 
     /// Draws at `magnification` target pixels to the screen pixel, and answers the number of draw calls.
     size_t Draw(const DrawList& list, const Sprite& white, float magnification);
@@ -25,10 +25,12 @@ private:
 
     void EnterScope(const DrawList& list, const DrawList::Scope& scope);
     SDL_Color Encoded(Color color) const;
+    void AddInPieces(SDL_Vertex a, SDL_Vertex b, SDL_Vertex c, int depth = 0);
     void Flush();
 
     SDL_Renderer* m_Renderer;
     Atlas& m_Atlas;
+    bool m_IsSoftware = false;
     const Sprite* m_White = nullptr;
 
     // "Target" space is in the renderer's pixels, y down.
