@@ -11,34 +11,49 @@
 using namespace Engine;
 
 namespace BrenkoGameSDK {
+namespace {
 
-Routine GameUtils::GetTextureRequest(std::string uri, std::function<void(const std::string&)> act)
+enum class Wanted { File, Picture };
+
+Routine Request(std::string uri, Wanted wanted, std::function<void(const Download&)> act)
 {
     Log::Info("http: 发送请求:{}", uri);
-    const Download download = Download::Bytes(uri);
+    const Download download = wanted == Wanted::Picture ? Download::Picture(uri, Vec2(0)) : Download::Bytes(uri);
     co_await download;
-    if (download.Failed()) {
+    if (download.Failed() && !download.IsNoPicture()) {
         Log::Error("{}\n{:.{}}", download.Error(), download.Body(), TovaldSDK::HTTPTools::kLoggedBodyLength);
         co_return;
     }
     Log::Info("已加载图片");
-    act(download.Body());
+    act(download);
+}
+
+Pixels Blank()
+{
+    constexpr int kSide = 10;
+    return Pixels(kSide, kSide);
+}
+
+} // namespace
+
+Routine GameUtils::GetTextureRequest(std::string uri, std::function<void(const std::string&)> act)
+{
+    return Request(uri, Wanted::File, [act](const Download& download) { act(download.Body()); });
 }
 
 Pixels GameUtils::GetTexture2D(std::string_view bytes)
 {
-    constexpr int kBlankSize = 10;
     Pixels pixels = DecodeImage(bytes);
-    return pixels.IsEmpty() ? Pixels(kBlankSize, kBlankSize) : std::move(pixels);
+    return pixels.IsEmpty() ? Blank() : std::move(pixels);
 }
 
 Routine GameUtils::ShowPicture(std::string uri, Image& image)
 {
-    return GetTextureRequest(uri, [uri, target = Ref<Image>(image)](const std::string& bytes) {
+    return Request(uri, Wanted::Picture, [uri, target = Ref<Image>(image)](const Download& download) {
         if (!target)
             return;
         target->Object().SetActive(true);
-        target->sprite = Sprite::FromPixels(uri, GetTexture2D(bytes), Vec2(0));
+        target->sprite = download.Failed() ? Sprite::FromPixels(uri, Blank(), Vec2(0)) : download.AsSprite();
     });
 }
 

@@ -14,7 +14,8 @@ Engine::Routine GetTextureRequest(std::string uri, std::function<void(const std:
 /// Decodes an image file, for `Sprite::FromPixels`. Bytes that are no picture give a blank one of 10 x 10.
 Engine::Pixels GetTexture2D(std::string_view bytes);
 
-/// Downloads a picture into the image, and then activates that. A failure is an error in the log.
+/// Puts what the two above would make into the image, and then activates that. Since the file may be huge, it is
+/// decoded on another thread and loses the resolution that no screen needs.
 Engine::Routine ShowPicture(std::string uri, Engine::Image& image);
 
 /// A nick name for a game's header: its first six characters, and "..." if it has more.

@@ -30,6 +30,8 @@ public:
     bool IsOver() const { return m_State->isOver; }
     bool Failed() const { return !m_State->error.empty(); }
     const std::string& Error() const { return m_State->error; }
+    /// It failed only because what arrived cannot be decoded.
+    bool IsNoPicture() const { return m_State->isNoPicture; }
     /// What the server sent, also with an error status.
     const std::string& Body() const { return m_State->body; }
     /// Null unless a picture has arrived. Its path is the address.
@@ -42,7 +44,7 @@ private:
         std::string url;
         DownloadLimits limits;
         std::optional<Vec2> spritePivot; // if a picture is wanted
-        bool isOver = false;
+        bool isOver = false, isNoPicture = false;
         std::string error, body;
         SpritePtr sprite;
     };

@@ -150,6 +150,7 @@ void Downloader::PollDecoder()
         const SpritePtr sprite = m_Decoding.get();
         if (const auto download = m_Undecoded.front().lock()) {
             download->sprite = sprite;
+            download->isNoPicture = !sprite;
             download->error = sprite ? "" : "The response is not a PNG or JPEG picture of a usable size";
             download->isOver = true;
         }
