@@ -113,6 +113,7 @@ void GameCtrl::LoadData(int64_t uid, uint8_t type, const std::string& gameNo, st
 void GameCtrl::OnGameLoad(uint8_t type, const std::string& gameNo, const GameData& data)
 {
     m_PracticeStart.Stop();
+    m_IsStarted = false;
     m_IsSettled = false;
     if (m_CurRunGame)
         return Log::Info("上一个游戏还在运行");
@@ -161,6 +162,10 @@ void GameCtrl::GameStart(const PvpGameStartResp& data)
     // A room that is entered again after a reconnect may begin a new game there.
     if (m_IsSettled)
         return Log::Warning("Dropping a start: the game has had its result");
+    // Or the server repeats the start, since it cannot tell whether the one who enters has had it.
+    const MatchingCtrl& matching = m_Platform.MatchingCtrl();
+    if (matching.CurrentGameMode == MatchingCtrl::GameMode::Room && m_IsStarted && matching.RoomNo == data.roomno())
+        return Log::Info("Dropping a start: the room's game is running");
 
     m_CurrentData.seed = data.seed();
     m_CurrentData.time = data.gameduration();
@@ -182,6 +187,7 @@ void GameCtrl::SendStartDots(const std::string& type, const std::string& event)
 
 void GameCtrl::OnGameStart(const GameData& data)
 {
+    m_IsStarted = true;
     StartTime = std::chrono::system_clock::now();
     m_Platform.SendDotFaceBook("StartTrial", m_Platform.MatchingCtrl().GameDot());
     m_Platform.SetPanel(false);

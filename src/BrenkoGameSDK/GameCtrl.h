@@ -89,6 +89,7 @@ private:
     ISmallGameBehaviour* m_CurRunGame = nullptr;
     int m_GameType = 0;
     GameData m_CurrentData;
+    bool m_IsStarted = false; // since the last load
     bool m_IsSettled = false; // the final result of the last load has arrived
     Engine::Lifetime m_Play;
     Engine::RoutineHandle m_PracticeStart;

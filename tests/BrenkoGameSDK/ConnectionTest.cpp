@@ -65,6 +65,31 @@ TEST_F(Connection, ThatCannotBeMadeShowsAnError)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("tcp:连接失败")));
 }
 
+TEST_F(Connection, RepeatsAnExitRequestUntilItIsAnswered)
+{
+    PlayMatch();
+    solo.finish(7);
+    Hear(MESSAGE(PlayerExitReq));
+    for (const bool isAnswered : {false, true}) {
+        HangUp();
+        AcceptReconnect();
+        LogIn();
+        Hear(MESSAGE(GameRoomGetStatusReq));
+        if (!isAnswered) {
+            EXPECT_EQ(Hear(MESSAGE(PlayerExitReq)).score(), 7);
+            Tell(MESSAGE(PlayerExitResp));
+        }
+        ExpectSilence();
+    }
+}
+
+TEST_F(Connection, ThatRepeatsARoomsStartDoesNotRestartItsGame)
+{
+    PlayRoom();
+    StartMatch();
+    EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
+}
+
 TEST_F(Connection, IsMendedAndWhatWasSaidMeanwhileFollowsTheNewLogin)
 {
     PlayMatch();

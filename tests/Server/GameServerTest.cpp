@@ -335,7 +335,7 @@ TEST_F(GameServerTest, RelaysNothingBeforeTheStart)
     Relayed(player, kRefused);
 }
 
-TEST_F(GameServerTest, ResumesARoomWithoutASecondStartOrALostRelay)
+TEST_F(GameServerTest, ResumesARoomWithTheSameStartAndNoLostRelay)
 {
     auto [home, away, start] = StartRoom();
     Drop(away);
@@ -346,6 +346,7 @@ TEST_F(GameServerTest, ResumesARoomWithoutASecondStartOrALostRelay)
     Relay(back, kAction, "held back");
     EnterRoom(back, "666");
     back.Expect<CustomRoomPlayerEnterResp>(Id::CustomRoomPlayerEnterResp);
+    EXPECT_EQ(back.Expect<PvpGameStartResp>(Id::PvpGameStartResp).DebugString(), start.DebugString());
     EXPECT_EQ(Relayed(back), "missed");
     EXPECT_EQ(Relayed(back), "held back");
     back.ExpectSilence();
@@ -361,6 +362,7 @@ TEST_F(GameServerTest, ResumesARoomWhenTheExitOvertakesTheRepeatedRequest)
 
     EnterRoom(back, "666");
     back.Expect<CustomRoomPlayerEnterResp>(Id::CustomRoomPlayerEnterResp);
+    back.Expect<PvpGameStartResp>(Id::PvpGameStartResp);
     EXPECT_EQ(Result(back).playerresult(), kWin);
 }
 

@@ -205,11 +205,11 @@ void Lobby::OnCustomRoom(Link& link, const CustomRoomPlayerEnterReq& request)
     const std::shared_ptr<Room> room = player.wish == wish ? player.room : nullptr;
     if (room && room->IsExpectedBack(player.Uid())) {
         link.Send(Frame(Id::CustomRoomPlayerEnterResp, CustomRoomReply(*room)));
-        room->Reconnect(player.Uid(), link);
+        room->Reconnect(player.Uid(), link, /*hasHadStart=*/false);
     } else if (room && room->OwesResult(player.Uid())) {
         // A client that waits for its result asks just as one that wants another game does. This order serves both:
         // the first ignores a start after its result, and the second the result of a room that it is not in.
-        room->Reconnect(player.Uid(), link);
+        room->Reconnect(player.Uid(), link, /*hasHadStart=*/true);
         room->AfterResult(player.Uid(), [this, &player, wish] { Enqueue(player, wish); });
     } else {
         Enqueue(player, wish);
@@ -301,7 +301,7 @@ void Lobby::OnRoomStatus(Link& link, const GameRoomGetStatusReq& request)
     if (!request.roomno().empty() && request.roomno() != room.Number())
         throw Refusal("This game is over.");
     link.Send(Frame(Id::GameRoomGetStatusResp, GameRoomGetStatusResp()));
-    room.Reconnect(PlayerOf(link).Uid(), link);
+    room.Reconnect(PlayerOf(link).Uid(), link, /*hasHadStart=*/!request.roomno().empty());
 }
 
 void Lobby::OnScore(Link& link, const SAGameSyncScoreReq& request)

@@ -125,6 +125,7 @@ void Room::Start()
         *player.mutable_playerbasedto() = seat.profile;
     }
     m_Phase = Phase::Started;
+    m_Start = Frame(Id::PvpGameStartResp, start);
     Push(Id::PvpGameStartResp, start);
     SettleIfOver();
 }
@@ -216,11 +217,15 @@ void Room::Disconnect(std::int64_t uid)
     });
 }
 
-void Room::Reconnect(std::int64_t uid, Link& link)
+void Room::Reconnect(std::int64_t uid, Link& link, bool hasHadStart)
 {
     Seat& seat = SeatOf(uid);
     seat.link = link.weak_from_this();
     seat.isExpectedBack = false;
+    if (m_Start && !hasHadStart && std::ranges::count(seat.missed, *m_Start) == 0)
+        link.Send(*m_Start);
+    if (seat.result && std::ranges::count(seat.missed, *seat.result) == 0)
+        seat.missed.push_back(*seat.result);
     for (Bytes& frame : std::exchange(seat.missed, {}))
         link.Send(std::move(frame));
 }
@@ -274,7 +279,7 @@ void Room::SettlePractice()
     result.set_roomno(m_Number);
     result.set_score(m_Seats[0].score);
     *result.mutable_playerawardlist() = PracticeAwards();
-    Push(Id::PractiseGameOverResp, result);
+    m_Seats[0].Push(m_Seats[0].result.emplace(Frame(Id::PractiseGameOverResp, result)));
 }
 
 void Room::SettleScores()
@@ -329,7 +334,7 @@ void Room::PushResults(int settlementType, std::array<int, 2> merit)
     for (std::size_t i = 0; i < m_Seats.size(); ++i) {
         result.set_playerresult(static_cast<int>(outcomes[i]));
         *result.mutable_playerawardlist() = AwardsFor(outcomes[i]);
-        m_Seats[i].Push(Frame(Id::PvpGameOverResp, result));
+        m_Seats[i].Push(m_Seats[i].result.emplace(Frame(Id::PvpGameOverResp, result)));
     }
 }
 

@@ -51,7 +51,8 @@ public:
 
     /// Keeps the seat for a while, and what is pushed to it for good.
     void Disconnect(std::int64_t uid);
-    void Reconnect(std::int64_t uid, Link& link);
+    /// Sends what was missed. The start and the result may have gone into a dead connection, so they are repeated.
+    void Reconnect(std::int64_t uid, Link& link, bool hasHadStart);
     void Leave(std::int64_t uid);
 
 private:
@@ -65,6 +66,7 @@ private:
         int absences = 0;
         bool isExpectedBack = false;
         std::vector<Bytes> missed;
+        std::optional<Bytes> result;
         std::optional<DuelReport> report;
         std::function<void()> afterResult;
 
@@ -98,6 +100,7 @@ private:
     std::vector<Seat> m_Seats;
     bool m_IsDuel;
     Phase m_Phase;
+    std::optional<Bytes> m_Start;
     std::optional<StandInDuelist> m_Duelist;
 };
 

@@ -32,6 +32,19 @@ bool FollowsEveryConnect(int32_t id)
            id == Id::CustomRoomPlayerEnterReq || id == Id::PractiseStartReq;
 }
 
+/// The exit request, or a duel's end report. The game does nothing more until the server has answered it.
+bool IsLastWord(int32_t id, const Protocol::Message& message)
+{
+    constexpr int kGameOver = 3;
+    const auto* relay = dynamic_cast<const PuzzleWorldSyncMsgReq*>(&message);
+    return id == Id::PlayerExitReq || (relay && relay->msgtype() == kGameOver);
+}
+
+bool AnswersLastWord(int32_t id)
+{
+    return id == Id::PlayerExitResp || id == Id::PractiseGameOverResp || id == Id::PvpGameOverResp;
+}
+
 /// `line` is for the log: {0} is the reply's code and {1} its text.
 template <class Reply>
 std::optional<Reply> Read(ByteView body, std::string_view line = {})
@@ -152,6 +165,7 @@ void MessageMgr::Reset(Link link)
 {
     m_Check.Stop();
     m_Held.clear();
+    m_LastWord.reset();
     Locked([&](Shared& shared) { shared = {.m_Link = link, .m_IsFirstConnect = link == Link::Open}; });
 }
 
@@ -201,6 +215,8 @@ Routine MessageMgr::CheckConnection()
     Log::Info("重新连接");
     m_SocketCtrl.CloseAsync();
     co_await Seconds(kSecondsBeforeReconnect);
+    if (m_LastWord && std::ranges::count(m_Held, *m_LastWord) == 0)
+        m_Held.push_back(*m_LastWord);
     Locked([](Shared& shared) { shared.m_Link = Link::Reconnecting; });
     m_SocketCtrl.ConnectAgain();
 }
@@ -214,10 +230,13 @@ void MessageMgr::SendMessage(int32_t id, const Protocol::Message& message)
         return Log::Warning("Dropping message {}: its flow has ended", id);
 
     Log::Info("tcp发送: {}", id);
+    const Bytes payload = TCPUtils::AddIndexToData(id, Protocol::Encode(message));
+    if (IsLastWord(id, message))
+        m_LastWord = payload;
     if (link != Link::Open && !FollowsEveryConnect(id))
-        m_Held.push_back(TCPUtils::AddIndexToData(id, Protocol::Encode(message)));
+        m_Held.push_back(payload);
     else if (link == Link::Open || m_SocketCtrl.IsConnect()) // an error now would pass for a failed reconnect
-        Queue(id, message);
+        m_SocketCtrl.AddSendQueue(payload);
 }
 
 void MessageMgr::SendHeld()
@@ -261,7 +280,11 @@ void MessageMgr::GetMessage(const Bytes& payload)
     const auto toMatching = [&](auto handler, std::string_view line) { Deliver(body, m_MatchingCtrl, handler, line); };
     const auto toGame = [&](auto handler, std::string_view line = {}) { Deliver(body, m_GameCtrl, handler, line); };
 
-    switch (const int32_t id = TCPUtils::BytesToIntJava(payload, 0)) {
+    const int32_t id = TCPUtils::BytesToIntJava(payload, 0);
+    if (AnswersLastWord(id))
+        m_LastWord.reset();
+
+    switch (id) {
     case Id::Connected: return OnConnected();
     case Id::Pong: m_IsPong |= Read<Pong>(body).has_value(); return;
     case Id::NetTimeSyncResp: Read<NetTimeSyncResp>(body, "tcp收到：-2 对时: "); return;

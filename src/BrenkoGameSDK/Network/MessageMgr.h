@@ -84,6 +84,8 @@ private:
     const float m_PingTotalTime = 15;
     bool m_IsPong = false;
     std::vector<Bytes> m_Held;
+    /// Kept until it is answered, and sent again after a reconnect: a connection can be dead long before that shows.
+    std::optional<Bytes> m_LastWord;
     Engine::RoutineHandle m_Check;
 
     std::mutex m_Mutex;
