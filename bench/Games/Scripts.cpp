@@ -21,7 +21,7 @@ namespace {
 
 namespace SquareRoad = BrenkoGameSDK::Games::SquareRoad;
 
-constexpr int kLongGame = 600; // seconds
+constexpr int kTimeLimit = 600; // seconds
 
 /// Both sides play their longest chain, over a relay that echoes at once.
 struct Duel : Testing::Stage {
@@ -29,7 +29,7 @@ struct Duel : Testing::Stage {
 
     void Open()
     {
-        BrenkoGameSDK::GameData data{.time = kLongGame, .seed = 1, .userId = 1};
+        BrenkoGameSDK::GameData data{.time = kTimeLimit, .seed = 1, .userId = 1};
         *data.playerInfos = {{.userId = 1, .name = "Ada", .index = 1}, {.userId = 2, .name = "Bo", .index = 2}};
         game.OnReadyToComplete([] {});
         game.OnSendHandle([](const std::string&) {});
@@ -70,7 +70,7 @@ struct Shooter : KillVirus::ShooterStage {
         int seed = 0;
         while (Engine::SeededRandom(seed).Next(1, 6) != 5)
             ++seed;
-        Play(kLongGame, seed);
+        Play(kTimeLimit, seed);
     }
 
     void Act()
@@ -84,7 +84,7 @@ struct Shooter : KillVirus::ShooterStage {
 };
 
 struct Bingo : BINGGOGAME::BingoPlayer {
-    void Open() { Play(kLongGame); }
+    void Open() { Play(kTimeLimit); }
 
     void Act()
     {
@@ -97,7 +97,7 @@ template <BlockPuzzle::GameMode kBoard>
 struct Puzzle : BlockPuzzle::PuzzleStage {
     Puzzle() : PuzzleStage(kBoard) {}
 
-    void Open() { Play(kLongGame); }
+    void Open() { Play(kTimeLimit); }
 
     void Act()
     {
@@ -107,7 +107,7 @@ struct Puzzle : BlockPuzzle::PuzzleStage {
 };
 
 struct Fruit : Synthetic2048::FruitStage {
-    void Open() { Play(kLongGame); }
+    void Open() { Play(kTimeLimit); }
 
     void Act()
     {
@@ -120,7 +120,7 @@ struct Fruit : Synthetic2048::FruitStage {
 struct Bird : Testing::GameStage {
     Bird() : GameStage(Flitwing::FlyBirdGameCtrl::Instance()) {}
 
-    void Open() { Play(kLongGame); }
+    void Open() { Play(kTimeLimit); }
     void Act() { !std::exchange(hasTakenOff, true) || pilot.WantsToTap() ? Tap({270, 480}) : Step(); }
 
     Testing::Pilot pilot;
@@ -130,7 +130,7 @@ struct Bird : Testing::GameStage {
 struct Candy : Testing::GameStage {
     Candy() : GameStage(Mirtavo::CandyGameCtrl::Instance()) {}
 
-    void Open() { Play(kLongGame); }
+    void Open() { Play(kTimeLimit); }
 
     void Act()
     {
@@ -155,7 +155,7 @@ void AddGames()
     AddGame<Bingo>("QUORVELLE", 40);
     AddGame<Puzzle<BlockPuzzle::GameMode::classic>>("CLASSIC_BLOCK_PUZZLE", 30);
     AddGame<Puzzle<BlockPuzzle::GameMode::hexa>>("HEXAGON_BLOCK_PUZZLE", 30);
-    AddGame<Fruit>("G_2048", 60);
+    AddGame<Fruit>("G_2048", 150);
     AddGame<Bird>("FLITWING", 20);
     AddGame<Candy>("CANDY_MATCH", 30);
 }
