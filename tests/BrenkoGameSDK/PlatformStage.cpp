@@ -6,6 +6,7 @@
 #include "Engine/Content/Library.h"
 #include "Engine/Os/Device.h"
 #include "Engine/UI/Text.h"
+#include "Support/BoundObject.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,25 +16,6 @@ using namespace BrenkoGameSDK;
 using namespace Engine;
 
 namespace Testing {
-namespace {
-
-class FieldFinder final : public Fields {
-public:
-    explicit FieldFinder(std::string_view wanted) : m_Wanted(wanted) {}
-    Ref<SceneObject> found;
-
-private:
-    bool Enter(std::string_view name) override { return name == m_Wanted; }
-    Link Reference(Link link, ComponentPicker) override
-    {
-        found = link.object;
-        return link;
-    }
-
-    std::string_view m_Wanted;
-};
-
-} // namespace
 
 PlatformStage::PlatformStage()
     : m_HostLink(Host::Get().callAndroid.Connect([this](const std::string& text) { OnHostCall(text); }))
@@ -216,9 +198,7 @@ std::vector<std::string> PlatformStage::Panels()
 SceneObject& PlatformStage::Element(std::string_view field)
 {
     const std::vector<UIPanel*> panels = Scenes::FindAll<UIPanel>();
-    FieldFinder finder(field);
-    panels.at(panels.size() - 1)->Bind(finder);
-    return finder.found;
+    return BoundObject(*panels.at(panels.size() - 1), field);
 }
 
 std::string PlatformStage::ElementText(std::string_view field)
