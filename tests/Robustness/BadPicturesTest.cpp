@@ -124,7 +124,7 @@ private:
 
 TEST_P(BadPictures, AreLeftOutOrMadeSmallAndTheGamePlays)
 {
-    constexpr int kMessagesBeforeTheStart = 5, kBlankSide = 10, kLongestSide = 512;
+    constexpr int kBlankSide = 10, kLongestSide = 512;
     for (const std::string_view path : {"large", "sliver", "broken", "overlong", "file", "missing", "silent"}) {
         SCOPED_TRACE(path);
         const std::string url = images.Url(path);
@@ -136,7 +136,7 @@ TEST_P(BadPictures, AreLeftOutOrMadeSmallAndTheGamePlays)
         };
 
         PointEverythingAt(url);
-        line.StallAfter(kMessagesBeforeTheStart);
+        line.StallBefore(Id::PvpGameStartResp);
         Request(GetParam().id, Testing::Road::Match);
         Await([&] { return line.IsStalled() && IsMatched(); });
         look();

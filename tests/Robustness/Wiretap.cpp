@@ -66,14 +66,24 @@ std::optional<Wiretap::Bytes> Wiretap::Take(End& from)
 {
     if (from.said.empty() || m_Line->isStalled)
         return std::nullopt;
-    if (m_UntilStall && --*m_UntilStall < 0) {
-        m_UntilStall.reset();
+    if (m_StallsAt && m_StallsAt(TCPUtils::BytesToIntJava(from.said.front(), 0))) {
+        m_StallsAt = nullptr;
         m_Line->isStalled = true;
         return std::nullopt;
     }
     Bytes payload = std::move(from.said.front());
     from.said.pop_front();
     return payload;
+}
+
+void Wiretap::StallAfter(int messages)
+{
+    m_StallsAt = [messages](int32_t) mutable { return --messages < 0; };
+}
+
+void Wiretap::StallBefore(int32_t id)
+{
+    m_StallsAt = [id](int32_t next) { return next == id; };
 }
 
 void Wiretap::Resume()

@@ -23,7 +23,8 @@ public:
     void Pump();
 
     /// Lets that many more messages pass, in either direction, and stalls when the next one has arrived.
-    void StallAfter(int messages) { m_UntilStall = messages; }
+    void StallAfter(int messages);
+    void StallBefore(int32_t id);
     /// A stall lasts until `Resume` or the end of its connection.
     bool IsStalled() const { return m_Line && m_Line->isStalled; }
     void Resume();
@@ -65,7 +66,7 @@ private:
     int m_ServerPort;
     std::optional<asio::ip::tcp::acceptor> m_Acceptor;
     std::optional<Line> m_Line;
-    std::optional<int> m_UntilStall;
+    std::function<bool(int32_t id)> m_StallsAt;
     std::map<int32_t, Bytes> m_Told;
 };
 
