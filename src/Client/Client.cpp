@@ -2,13 +2,13 @@
 
 #include "BrenkoGameSDK/ExchangePlatform.h"
 #include "Engine/Scene/Scenes.h"
-#include "Games/PVE/BingGo/BingGoGameCtrl.h"
+#include "Games/PVE/BingGo/Register.h"
 #include "Games/PVE/BlockPuzzle/Register.h"
-#include "Games/PVE/Flitwing/Flitwing.h"
-#include "Games/PVE/KillVirusSDK/KillVirus/KillVirus.h"
-#include "Games/PVE/Mirtavo/CandyGameCtrl.h"
+#include "Games/PVE/Flitwing/Register.h"
+#include "Games/PVE/KillVirusSDK/KillVirus/Register.h"
+#include "Games/PVE/Mirtavo/Register.h"
 #include "Games/PVE/ShuiGuoHeCheng/Register.h"
-#include "Games/PVP/SquareRoad/SquareRoadGameMgr.h"
+#include "Games/PVP/SquareRoad/Register.h"
 #include "Tool/Components.h"
 #include "TovaldSDK/Components.h"
 

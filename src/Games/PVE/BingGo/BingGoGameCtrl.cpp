@@ -1,9 +1,7 @@
 #include "Games/PVE/BingGo/BingGoGameCtrl.h"
 
-#include "Engine/Content/Registry.h"
+#include "Games/PVE/BingGo/AudioMgr.h"
 #include "Games/PVE/BingGo/BingGoCtrl.h"
-#include "Games/PVE/BingGo/View/BingGoView.h"
-#include "Games/PVE/BingGo/View/FloatingObj.h"
 
 namespace BINGGOGAME {
 
@@ -49,13 +47,6 @@ void BingGoGameCtrl::OnSettle()
 void BingGoGameCtrl::OnGameSuccess()
 {
     ReportFinalScore(BingGoCtrl ? BingGoCtrl->Score() : 0);
-}
-
-void Register()
-{
-    Engine::RegisterComponents<BingGoCtrl, BingGoView, BingGoMapItemView, BingGoNumInfoView, BingGoTip, BingGoBuildRes,
-                               BingGoPropItemView, BingGoPropGView, BingGoDiamondView, FloatingObj>();
-    BingGoGameCtrl::OnClientStart();
 }
 
 } // namespace BINGGOGAME

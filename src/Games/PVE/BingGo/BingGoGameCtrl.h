@@ -33,7 +33,4 @@ private:
     bool m_StartWaits = false;
 };
 
-/// Makes the game and the components of its scene known.
-void Register();
-
 } // namespace BINGGOGAME

@@ -61,10 +61,4 @@ void CandyGameCtrl::TrySettleGame()
         RequestSettleScreen();
 }
 
-void Register()
-{
-    RegisterKit(CandyGameCtrl::Instance());
-    CandyGameCtrl::OnClientStart();
-}
-
 } // namespace Mirtavo

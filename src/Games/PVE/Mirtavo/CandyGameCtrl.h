@@ -37,7 +37,4 @@ private:
     bool isSettle = false;
 };
 
-/// Registers the kit's components and the game.
-void Register();
-
 } // namespace Mirtavo

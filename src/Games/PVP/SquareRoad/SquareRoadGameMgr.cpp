@@ -1,6 +1,5 @@
 #include "Games/PVP/SquareRoad/SquareRoadGameMgr.h"
 
-#include "Engine/Content/Registry.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scenes.h"
 #include "Games/PVP/SquareRoad/AssetFetch.h"
@@ -25,12 +24,6 @@ std::string_view TrueOrFalse(bool value)
 }
 
 } // namespace
-
-void Register()
-{
-    RegisterComponents<AssetFetch, SetTime>();
-    SquareRoadGameMgr::OnClientStart();
-}
 
 SquareRoadGameMgr::SquareRoadGameMgr() = default;
 SquareRoadGameMgr::~SquareRoadGameMgr() = default;

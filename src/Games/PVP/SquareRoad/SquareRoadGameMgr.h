@@ -10,9 +10,6 @@ namespace BrenkoGameSDK::Games::SquareRoad {
 
 class GameMode;
 
-/// Registers the game and its components.
-void Register();
-
 /// The game as the platform sees it. It lasts for the whole run, and owns the match and its clock.
 class SquareRoadGameMgr final : public ISquareGame, public Adapter<SquareRoadGameMgr> {
 public:

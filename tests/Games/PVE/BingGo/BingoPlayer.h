@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Games/PVE/BingGo/BingGoGameCtrl.h"
+#include "Games/PVE/BingGo/Register.h"
 #include "Games/PVE/BingGo/View/BingGoView.h"
 #include "Support/GameStage.h"
 

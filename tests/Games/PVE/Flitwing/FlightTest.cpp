@@ -1,9 +1,9 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Time.h"
 #include "Games/PVE/Flitwing/Course.h"
-#include "Games/PVE/Flitwing/Flitwing.h"
 #include "Games/PVE/Flitwing/FlyBirdGameCtrl.h"
 #include "Games/PVE/Flitwing/FlyBirdGameManager.h"
+#include "Games/PVE/Flitwing/Register.h"
 #include "Pilot.h"
 #include "Support/GameStage.h"
 

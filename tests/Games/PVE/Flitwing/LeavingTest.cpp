@@ -1,6 +1,6 @@
 #include "BrenkoGameSDK/PlatformStage.h"
-#include "Games/PVE/Flitwing/Flitwing.h"
 #include "Games/PVE/Flitwing/FlyBirdGameManager.h"
+#include "Games/PVE/Flitwing/Register.h"
 #include "Pilot.h"
 
 namespace Flitwing {

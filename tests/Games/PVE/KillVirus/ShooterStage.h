@@ -5,7 +5,7 @@
 #include "Games/PVE/KillVirusSDK/KillVirus/Common/VirusGameData.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Flow/KillVirusCtrl.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Flow/VirusGameMrg.h"
-#include "Games/PVE/KillVirusSDK/KillVirus/KillVirus.h"
+#include "Games/PVE/KillVirusSDK/KillVirus/Register.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Ship/FanGun.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Ship/VirusPlayer.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Viruses/VirusMove.h"

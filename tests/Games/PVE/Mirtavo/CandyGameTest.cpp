@@ -4,6 +4,7 @@
 #include "Games/PVE/Mirtavo/Kit/Levels.h"
 #include "Games/PVE/Mirtavo/Kit/Match3GameManager.h"
 #include "Games/PVE/Mirtavo/Kit/View/BoardView.h"
+#include "Games/PVE/Mirtavo/Register.h"
 #include "Support/GameStage.h"
 
 namespace Mirtavo {

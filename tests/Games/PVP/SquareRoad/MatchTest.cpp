@@ -2,6 +2,7 @@
 #include "Games/PVP/SquareRoad/AssetFetch.h"
 #include "Games/PVP/SquareRoad/LongestChain.h"
 #include "Games/PVP/SquareRoad/Match/GameMode.h"
+#include "Games/PVP/SquareRoad/Register.h"
 #include "Games/PVP/SquareRoad/Rules/Duel.h"
 #include "Games/PVP/SquareRoad/SquareRoadGameMgr.h"
 #include "Support/Stage.h"

@@ -1,4 +1,4 @@
-#include "Games/PVE/KillVirusSDK/KillVirus/KillVirus.h"
+#include "Games/PVE/KillVirusSDK/KillVirus/Register.h"
 
 #include "Engine/Content/Registry.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Common/VirusBg.h"

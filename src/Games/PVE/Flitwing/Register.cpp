@@ -1,4 +1,4 @@
-#include "Games/PVE/Flitwing/Flitwing.h"
+#include "Games/PVE/Flitwing/Register.h"
 
 #include "Engine/Content/Registry.h"
 #include "Games/PVE/Flitwing/Bird.h"
