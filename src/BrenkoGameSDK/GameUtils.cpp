@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Utf8.h"
 #include "Engine/Drawing/Decoding.h"
 #include "Engine/Net/Download.h"
 #include "Engine/UI/Image.h"
@@ -60,12 +61,8 @@ Routine GameUtils::ShowPicture(std::string uri, Image& image)
 std::string GameUtils::ShortName(const std::string& name)
 {
     constexpr int kLongest = 6;
-    int characters = 0;
-    const auto cut = std::find_if(name.begin(), name.end(), [&](char byte) {
-        const bool beginsCharacter = (byte & 0xc0) != 0x80;
-        return beginsCharacter && ++characters > kLongest;
-    });
-    return cut == name.end() ? name : std::string(name.begin(), cut) + "...";
+    const std::string_view start = FirstCharacters(name, kLongest);
+    return start == name ? name : std::string(start) + "...";
 }
 
 std::string GameUtils::GetMD5String(std::string_view code)

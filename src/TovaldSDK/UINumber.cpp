@@ -1,7 +1,7 @@
 #include "TovaldSDK/UINumber.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Drawing/Fonts.h"
+#include "Engine/Core/Utf8.h"
 #include "Engine/UI/Image.h"
 
 namespace TovaldSDK {

@@ -5,8 +5,6 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
-#include <bit>
-
 namespace Engine {
 namespace {
 
@@ -152,28 +150,6 @@ const Fonts::Glyph& Fonts::GlyphOf(char32_t character, int pixelSize, int outlin
         entry->second = face.Render(character, pixelSize, outline);
     }
     return entry->second;
-}
-
-char32_t TakeCharacter(std::string_view& text)
-{
-    constexpr char32_t kReplacement = 0xfffd;
-    const auto lead = static_cast<uint8_t>(text.front());
-    text.remove_prefix(1);
-
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return kReplacement;
-
-    char32_t character = lead & (0x7f >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80)
-            return kReplacement;
-        character = character << 6 | (text.front() & 0x3f);
-        text.remove_prefix(1);
-    }
-    return character;
 }
 
 } // namespace Engine

@@ -38,7 +38,4 @@ private:
     std::unordered_map<uint64_t, Glyph> m_Glyphs;
 };
 
-/// Takes the first character off a text that is not empty. A byte that is not UTF-8 gives U+FFFD.
-char32_t TakeCharacter(std::string_view& text);
-
 } // namespace Engine

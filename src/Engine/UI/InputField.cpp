@@ -1,6 +1,7 @@
 #include "Engine/UI/InputField.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Utf8.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Os/Device.h"
 
@@ -21,13 +22,8 @@ void InputField::Focus(bool focused)
 
 void InputField::Edit()
 {
-    if (Input::KeyPressed(Key::Backspace)) {
-        const auto continuesCharacter = [](char byte) { return (byte & 0xc0) == 0x80; };
-        while (!text.empty() && continuesCharacter(text.back()))
-            text.pop_back();
-        if (!text.empty())
-            text.pop_back();
-    }
+    if (Input::KeyPressed(Key::Backspace))
+        DropLastCharacter(text);
     text += Input::TypedText();
 
     if (Input::KeyPressed(Key::Return) || (Input::PointerPressed() && PointerRouter::Get().Holder() != this))

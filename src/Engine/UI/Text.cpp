@@ -1,5 +1,6 @@
 #include "Engine/UI/Text.h"
 
+#include "Engine/Core/Utf8.h"
 #include "Engine/Drawing/Fonts.h"
 #include "Engine/Drawing/Painter.h"
 
