@@ -111,12 +111,12 @@ TEST_F(SquareBoard, ClearsRowsAndColumnsAndReportsPieceAndLinesApart)
     for (const auto& c : cases) {
         Arrange(c.filled, {c.piece, "Dot_0", ""});
         scores.clear();
-        sounds.clear();
+        ear.Forget();
         Move(0, {0, 0});
         EXPECT_EQ(FilledCount(), 0);
         EXPECT_EQ(TextOf("Score"), std::to_string(c.points));
         EXPECT_THAT(scores, ElementsAre(_, c.points));
-        EXPECT_THAT(sounds, ElementsAre("Place", StartsWith(c.sound)));
+        EXPECT_THAT(ear.TakeNames(), ElementsAre("Place", StartsWith(c.sound)));
         EXPECT_EQ(Preferences::GetInt("lastscore_classic"), c.points);
     }
 }

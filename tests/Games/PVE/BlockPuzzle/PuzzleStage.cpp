@@ -1,6 +1,5 @@
 #include "PuzzleStage.h"
 
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/Input.h"
 #include "Games/PVE/BlockPuzzle/Register.h"
 #include "Games/PVE/BlockPuzzle/Shell/GameController.h"
@@ -17,8 +16,6 @@ INSTANTIATE_TEST_SUITE_P(, EitherBoard, testing::Values(GameMode::classic, GameM
 PuzzleStage::PuzzleStage(GameMode board, const RuntimeOptions& options) : GameStage(*BlockPuzzleCtr::Of(board), options)
 {
     Register();
-    m_Listening = Audio::Played().Connect(
-        [this](const AudioClip& clip) { sounds.push_back(clip.Path().substr(clip.Path().rfind('/') + 1)); });
 }
 
 void PuzzleStage::Begin(int seconds)

@@ -4,6 +4,7 @@
 #include "Games/PVE/BlockPuzzle/Pieces/BlockTrayManager.h"
 #include "Games/PVE/BlockPuzzle/Play/GamePlay.h"
 #include "Games/PVE/BlockPuzzle/Save/GameDataManager.h"
+#include "Support/Ear.h"
 #include "Support/GameStage.h"
 
 namespace BlockPuzzle {
@@ -46,11 +47,10 @@ public:
     /// All that a player sees of the board, the tray and the score.
     static std::vector<std::string> Looks();
 
-    std::vector<std::string> sounds; // the last parts of their paths
+    Testing::Ear ear;
 
 private:
     Engine::Ref<Block> m_Lifted;
-    Engine::Subscription m_Listening;
 };
 
 struct SquareBoard : PuzzleStage {

@@ -127,7 +127,7 @@ TEST_F(WithDataFolder, BestScoreSoundAndThemeSurviveARestartButMusicComesBackOn)
         run.Move(0, {0, 0});
         EXPECT_EQ(run.Game().BestScore, 30);
         EXPECT_EQ(Preferences::GetInt("bestscore_classic"), 30);
-        EXPECT_THAT(run.sounds, ElementsAre("Dusk"));
+        EXPECT_THAT(run.ear.TakeNames(), ElementsAre("Dusk"));
     }
     EXPECT_EQ(ClientRun(GameMode::hexa, folder).Game().BestScore, 0);
 }
@@ -191,10 +191,10 @@ TEST_F(SquareBoard, AWindowSlidesInOverTheStackAndOutAgain)
 
     window->Get<GameOver>().setScore(GameMode::classic, 120, 450, "Why not");
     EXPECT_EQ(TextOf("Best"), "Best : 450");
-    sounds.clear();
+    ear.Forget();
     Click("Rate");
     Click("Share"); // locked out
-    EXPECT_THAT(sounds, ElementsAre("Click"));
+    EXPECT_THAT(ear.TakeNames(), ElementsAre("Click"));
 
     EXPECT_EQ(shell.PopWindow(), window.Get());
     EXPECT_THAT(Testing::TakeErrors(), ElementsAre("GameOver  pop"));

@@ -1,13 +1,12 @@
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Time.h"
 #include "Games/PVE/Flitwing/Course.h"
 #include "Games/PVE/Flitwing/FlyBirdGameCtrl.h"
 #include "Games/PVE/Flitwing/FlyBirdGameManager.h"
 #include "Games/PVE/Flitwing/Register.h"
 #include "Pilot.h"
+#include "Support/Ear.h"
 #include "Support/GameStage.h"
 
-#include <filesystem>
 #include <numeric>
 
 namespace Flitwing {
@@ -36,12 +35,7 @@ protected:
             pilot.WantsToTap() ? Tap(kSky) : Step();
     }
 
-    std::vector<std::string> TakeSounds() { return std::exchange(m_Sounds, {}); }
-
-private:
-    std::vector<std::string> m_Sounds;
-    Subscription m_Ear = Audio::Played().Connect(
-        [this](const AudioClip& clip) { m_Sounds.push_back(std::filesystem::path(clip.Path()).stem()); });
+    Testing::Ear ear;
 };
 
 TEST_F(Flight, BeginsWithTheFirstTouchAfterTheStart)
@@ -61,7 +55,7 @@ TEST_F(Flight, BeginsWithTheFirstTouchAfterTheStart)
 
         Press(kSky);
         EXPECT_EQ(Velocity(), Vec2(0, 5));
-        EXPECT_THAT(TakeSounds(), ElementsAre("Breeze", "Flap"));
+        EXPECT_THAT(ear.TakeNames(), ElementsAre("Breeze", "Flap"));
         EXPECT_FALSE(Scenes::FindObject("Hint"));
         Release();
         Exit();
@@ -87,11 +81,11 @@ TEST_F(Flight, ACrashSoundsOnceAndReportsTheScoreOnce)
 {
     Play(60);
     FlyTo(2);
-    EXPECT_EQ(TakeSounds().back(), "Point");
+    EXPECT_EQ(ear.TakeNames().back(), "Point");
     StepSeconds(6);
     Tap(kSky);
 
-    EXPECT_THAT(TakeSounds(), ElementsAre("Hit", "Fall"));
+    EXPECT_THAT(ear.TakeNames(), ElementsAre("Hit", "Fall"));
     EXPECT_THAT(scores, ElementsAre(1, 2));
     EXPECT_THAT(finalScores, ElementsAre(2));
     EXPECT_EQ(TextOf("ScorePanel"), "Your Score : 2");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Drawing/Camera.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Common/VirusGameData.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Flow/KillVirusCtrl.h"
@@ -10,6 +9,7 @@
 #include "Games/PVE/KillVirusSDK/KillVirus/Ship/VirusPlayer.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Viruses/VirusMove.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Waves/VirusMrg.h"
+#include "Support/Ear.h"
 #include "Support/GameStage.h"
 #include "Tool/Components.h"
 
@@ -22,7 +22,6 @@ public:
     {
         Tool::RegisterComponents();
         Register();
-        m_Listening = Engine::Audio::Played().Connect([this](const auto& clip) { ++m_Heard[clip.Path()]; });
     }
 
     /// Begins a play at any level, and runs it up to the start of the waves.
@@ -80,12 +79,10 @@ public:
         return found;
     }
 
-    /// How often the clip at that path has started.
-    int Heard(const std::string& path) { return m_Heard[path]; }
+    int Heard(std::string_view path) const { return m_Ear.Count(path); }
 
 private:
-    std::map<std::string, int> m_Heard;
-    Engine::Subscription m_Listening;
+    Testing::Ear m_Ear;
 };
 
 } // namespace KillVirus

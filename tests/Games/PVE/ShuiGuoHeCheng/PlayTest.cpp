@@ -1,5 +1,6 @@
 #include "Engine/Os/Device.h"
 #include "FruitStage.h"
+#include "Support/Ear.h"
 
 namespace Synthetic2048 {
 namespace {
@@ -18,8 +19,7 @@ protected:
         return count;
     }
 
-    std::vector<std::string> sounds;
-    const Subscription listening = Audio::Played().Connect([this](auto& clip) { sounds.push_back(clip.Path()); });
+    Testing::Ear ear;
 };
 
 TEST_F(FruitPlay, OneDropMergesUpAChainAndScoresEachLevel)
@@ -38,7 +38,7 @@ TEST_F(FruitPlay, OneDropMergesUpAChainAndScoresEachLevel)
     EXPECT_EQ(TextOf("Score"), "28");
     EXPECT_EQ(Pile()[0]->Object().Get<Body>().Mass(), Game().Items[4].Mass);
     EXPECT_EQ(Pile()[0]->Object().Child("Picture").Get<Image>().sprite, Game().Items[4].sprite);
-    EXPECT_THAT(sounds, AllOf(Contains(AdPath::SOUND_DROP).Times(1), Contains(AdPath::SOUND_HECHENG).Times(4)));
+    EXPECT_THAT(ear.Paths(), AllOf(Contains(AdPath::SOUND_DROP).Times(1), Contains(AdPath::SOUND_HECHENG).Times(4)));
 }
 
 TEST_F(FruitPlay, AFruitBetweenTwoOfItsLevelMergesOnce)

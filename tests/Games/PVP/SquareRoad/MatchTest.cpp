@@ -5,6 +5,7 @@
 #include "Games/PVP/SquareRoad/Register.h"
 #include "Games/PVP/SquareRoad/Rules/Duel.h"
 #include "Games/PVP/SquareRoad/SquareRoadGameMgr.h"
+#include "Support/Ear.h"
 #include "Support/Stage.h"
 
 #include <fmt/core.h>
@@ -125,9 +126,7 @@ protected:
 
 TEST_F(DuelMatch, OpensARoundOnlyWhenBothSidesAreReady)
 {
-    std::vector<std::string> sounds;
-    const Subscription listening =
-        Audio::Played().Connect([&](const AudioClip& clip) { sounds.push_back(clip.Path()); });
+    Testing::Ear ear;
     Start(Away, 1, 125);
     EXPECT_THAT(sent, ElementsAre(CheckPoint(Away)));
     EXPECT_EQ(TextOf("Down/User UI/Name Text"), "Bo");
@@ -141,7 +140,7 @@ TEST_F(DuelMatch, OpensARoundOnlyWhenBothSidesAreReady)
     Relay({CheckPoint(Home)});
     EXPECT_EQ(Match().GetGameState(), GameState::ReadRoundInput);
     EXPECT_TRUE(Scenes::FindObject("Gridbg1") && !Scenes::FindObject("Gridbg2"));
-    EXPECT_THAT(sounds, ElementsAre(AudioPath::SOUND_BUTTON_ROUND_OTHER));
+    EXPECT_THAT(ear.Paths(), ElementsAre(AudioPath::SOUND_BUTTON_ROUND_OTHER));
     EXPECT_FALSE(Object("Down/User UI").Child("CD").IsActive());
 
     const SetTime& countdown = Object("Up/User UI/CD").Get<SetTime>();
