@@ -14,6 +14,12 @@ void Seed(uint32_t seed);
 int Int(int min, int max);
 /// Between the bounds, both included, in whichever order they are given.
 float Float(float min, float max);
+/// One of the items, by one draw. Throws if there are none.
+template <class List>
+const auto& Pick(const List& items)
+{
+    return items.at(Int(0, static_cast<int>(items.size())));
+}
 /// A version 4 UUID. It is not affected by Seed.
 std::string UniqueId();
 

@@ -137,6 +137,11 @@ Tween DelayedCall(TweenTarget owner, float seconds, std::function<void()> action
     return Tween(Tweener::Get().Start<TweenTask>(owner.object, seconds)).OnComplete(std::move(action));
 }
 
+Tween DestroyAfter(TweenTarget target, float seconds)
+{
+    return DelayedCall(target, seconds, [&object = target.object] { Destroy(object); });
+}
+
 void PauseTweens(TweenTarget owner)
 {
     Tweener::Get().ForEachOf(owner.object, [](TweenTask& task) { task.paused = true; });

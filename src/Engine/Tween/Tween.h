@@ -125,6 +125,8 @@ Tween Animate(TweenTarget owner, Color from, Color to, float seconds, std::funct
 
 /// `action` is the tween's `OnComplete`.
 Tween DelayedCall(TweenTarget owner, float seconds, std::function<void()> action);
+/// Destroys an effect when its time is up.
+Tween DestroyAfter(TweenTarget target, float seconds);
 
 // These reach the tweens of that very object, not those of its children.
 void PauseTweens(TweenTarget owner);

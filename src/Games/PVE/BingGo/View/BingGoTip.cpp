@@ -54,7 +54,7 @@ void BingGoTip::CreateAnim(const SceneObject& source, const SpritePtr& picture)
 
     Fade(tip.GetOrAdd<CanvasGroup>(), 0, kSeconds / 2).Delay(kSeconds / 2);
     MoveLocalY(tip, kRise, kSeconds);
-    DelayedCall(tip, 2 * kSeconds, [&tip] { Destroy(tip); });
+    DestroyAfter(tip, 2 * kSeconds);
 }
 
 } // namespace BINGGOGAME

@@ -192,7 +192,7 @@ Template BlockTrayManager::Draw() const
         Log::Error("There is no piece to deal: none has a weight");
         return nullptr;
     }
-    return blockList.at(ProbabilityPool[Random::Int(0, static_cast<int>(ProbabilityPool.size()))]);
+    return blockList.at(Random::Pick(ProbabilityPool));
 }
 
 void BlockTrayManager::Put(int slot, const Template& source)

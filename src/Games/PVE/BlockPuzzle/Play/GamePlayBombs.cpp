@@ -61,7 +61,7 @@ void GamePlay::PlaceBomb()
         if (candidates.empty())
             return;
 
-        const BlockData& cell = *candidates[Random::Int(0, static_cast<int>(candidates.size()))];
+        const BlockData& cell = *Random::Pick(candidates);
         AddBomb(cell, Random::Int(kShortestFuse, kLongestFuse + 1));
         Record(bombPlacingDetails.back());
     }

@@ -64,7 +64,7 @@ void GamePlay::PlayLineSound(size_t lines)
 {
     const std::vector<AudioClipPtr>& clips = lines == 1 ? SFX_SingleLine : lines == 2 ? SFX_DoubleLine : SFX_MultiLine;
     if (!clips.empty())
-        AudioManager::instance()->PlayOneShotClip(clips[Random::Int(0, static_cast<int>(clips.size()))]);
+        AudioManager::instance()->PlayOneShotClip(Random::Pick(clips));
 }
 
 void GamePlay::Empty(BlockData& cell)

@@ -32,7 +32,7 @@ void HitScaleEffect::Activated()
 {
     constexpr float kLastScale = 0.2f, kSmallestStar = 0.6f, kStarDistance = 0.4f;
     Scale(*this, {kLastScale, kLastScale, 1}, duration);
-    _hit->sprite = _hitSprites.at(Random::Int(0, _hitSprites.size()));
+    _hit->sprite = Random::Pick(_hitSprites);
 
     DrawScale(_star, kSmallestStar, 1);
     const int angle = Random::Int(0, 360);

@@ -53,7 +53,7 @@ void UISettlePanel::Active()
     Scale(_resultBg, 1, kPopSeconds).From(Vec3(0)).Ease(Ease::OutBounce);
     _count = 0;
     ShowCoinSheet();
-    _tipText->text = _tipStrList.at(Random::Int(0, static_cast<int>(_tipStrList.size())));
+    _tipText->text = Random::Pick(_tipStrList);
     _coinText->text = std::to_string(VirusGameDataAdapter::GetCurLevelCoin());
 }
 

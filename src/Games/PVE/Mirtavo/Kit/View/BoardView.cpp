@@ -25,7 +25,7 @@ Routine AllOf(std::vector<Tween> tweens)
 
 SceneObject& Briefly(SceneObject& effect)
 {
-    DelayedCall(effect, kEffectSeconds, [&effect] { Destroy(effect); });
+    DestroyAfter(effect, kEffectSeconds);
     return effect;
 }
 

@@ -201,7 +201,7 @@ void VampireVirus::RunAway()
         return;
 
     _isVampire = true;
-    _targetVirus = victims[Random::Int(0, victims.size())];
+    _targetVirus = Random::Pick(victims);
     _vampireLine = TakeEffect<VampireLine>("VampireLine");
     if (_vampireLine)
         _vampireLine->UpdateLine(Object(), _targetVirus->Object(), false);
