@@ -25,7 +25,7 @@ void RegisterEngineComponents()
     RegisterComponents<Animator, ParticleSystem, Timeline>();
     RegisterComponents<AudioSource>();
     RegisterComponents<Body, BoxCollider, CircleCollider, PolygonCollider, PickBox, PhysicsSettings>();
-    RegisterComponents<Camera, CanvasGroup, LineRenderer, RectMask, SortingGroup, SpriteRenderer>();
+    RegisterComponents<Camera, CanvasGroup, LineRenderer, SortingGroup, SpriteRenderer>();
     RegisterComponents<Canvas, Image, RawImage, Text, GridLayout, HorizontalLayout, SizeFitter>();
     RegisterComponents<Button, InputField, PointerEvents, Slider>();
 }

@@ -101,7 +101,7 @@ TEST_F(Drawing, ATiltedCameraDrawsWhereItsConversionsSay)
     EXPECT_NEAR(Ink(2).Size().x, 100, 1.5);
 }
 
-TEST_F(Drawing, FillsMasksAndGroupAlphaHideWhatTheyShould)
+TEST_F(Drawing, FillsAndGroupAlphaHideWhatTheyShould)
 {
     const struct {
         const char *outer, *image;
@@ -110,7 +110,6 @@ TEST_F(Drawing, FillsMasksAndGroupAlphaHideWhatTheyShould)
         {"", R"("fill": 0.5)", "r r "},
         {"", R"("fill": 0.5, "fillDirection": "Down")", "rr  "},
         {"", R"("fill": 0.75, "fillDirection": "Clockwise")", " rrr"},
-        {R"({"type": "RectMask"})", R"("fill": 1)", " r  "},
         {R"({"type": "CanvasGroup", "alpha": 0.2})", R"("fill": 1)", "    "},
     };
     for (const auto& c : cases) {

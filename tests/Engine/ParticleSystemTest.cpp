@@ -129,13 +129,13 @@ TEST_F(Particles, FaceTheViewerAndChangeOverTheirLife)
 {
     ParticleSystem& system = SpawnWith(R"("burst": 1, "lifetime": 1, "size": 100, "direction": 0, "spread": 0,
         "alignToVelocity": true, "sizeOverLife": [[0, 1], [1, 3]], "alphaOverLife": [[0, 1], [1, 0]],
-        "colors": ["#ffff00"], "colorOverLife": ["#ffffff", "#00ffff"])");
+        "colors": ["#ffff00"])");
     sketch.facing = {kRight, kForward, -kUp};
     Step(31);
     const Sketch::Mark mark = Draw(system).at(0);
     EXPECT_THAT(mark.along, IsAt(2, 0, 0));
     EXPECT_THAT(mark.across, IsAt(0, 0, -2));
-    EXPECT_LT(glm::distance(ToVector(mark.color), Vec4(0.5f, 1, 0, 0.5f)), 0.01f);
+    EXPECT_LT(glm::distance(ToVector(mark.color), Vec4(1, 1, 0, 0.5f)), 0.01f);
 }
 
 TEST_F(Particles, FillTheirShapeWithoutUsingTheGlobalGenerator)

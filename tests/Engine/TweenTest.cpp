@@ -116,7 +116,6 @@ TEST_F(Tweens, ReachTheirProperties)
     Move(a, {1, 2, 0}, 0.1f);
     Rotate(a, {0, 0, 30}, 0.1f);
     MoveAnchoredY(image, -5, 0.1f);
-    Resize(b, {30, 40}, 0.1f);
     Tint(image, kBlack, 0.05f);
     Fade(image, 0.5f, 0.1f);
     Fill(image, 0.25f, 0.1f);
@@ -125,7 +124,6 @@ TEST_F(Tweens, ReachTheirProperties)
     EXPECT_LT(glm::distance(a.Position(), Vec3(1, 2, 0)), kNear);
     EXPECT_NEAR(a.Angle(), 30, kNear);
     EXPECT_NEAR(b.LocalPosition().y, 95, kNear);
-    EXPECT_EQ(b.Rect().Size(), Vec2(30, 40));
     EXPECT_EQ(image->color, kBlack.WithAlpha(0.5f));
     EXPECT_EQ(image->fill, 0.25f);
     EXPECT_EQ(b.Get<CanvasGroup>().alpha, 0);

@@ -41,8 +41,13 @@ size_t Batcher::Draw(const DrawList& list, const Sprite& white, float magnificat
     m_ScreenToTarget = {kRight * magnification, -kUp * magnification, kForward,
                         Vec3(Screen::ToWindow({0, 0}) * magnification, 0)};
     m_Scope = nullptr;
-    m_Visible = {};
     m_DrawCalls = 0;
+
+    // A wide window keeps its bars at the sides.
+    m_Visible = Transformed(m_ScreenToTarget, {Vec2(0), Screen::Size()});
+    const glm::ivec2 min = glm::round(m_Visible.min), max = glm::round(m_Visible.max);
+    const SDL_Rect clip{min.x, min.y, max.x - min.x, max.y - min.y};
+    SDL_RenderSetClipRect(m_Renderer, &clip);
 
     for (const DrawList::Item& item : list.Items()) {
         const DrawList::Scope& scope = list.ScopeOf(item);
@@ -66,18 +71,6 @@ void Batcher::EnterScope(const DrawList& list, const DrawList::Scope& scope)
     const Affine effect{kRight * scope.zoom, kUp * scope.zoom, kForward, Vec3(scope.shift, 0)};
     m_WorldToTarget = Compose(Compose(m_ScreenToTarget, effect), list.WorldToScreen(scope));
     m_Scope = &scope;
-
-    const Box clip = scope.clip.value_or(Box{Vec2(0), Screen::Size()});
-    const Vec2 lower = glm::clamp(clip.min, Vec2(0), Screen::Size());
-    const Box visible = Transformed(m_ScreenToTarget, {lower, glm::clamp(clip.max, lower, Screen::Size())});
-    if (visible.min == m_Visible.min && visible.max == m_Visible.max)
-        return;
-
-    Flush();
-    m_Visible = visible;
-    const glm::ivec2 min = glm::round(visible.min), size = glm::round(visible.max) - glm::round(visible.min);
-    const SDL_Rect rect{min.x, min.y, size.x, size.y};
-    SDL_RenderSetClipRect(m_Renderer, &rect);
 }
 
 Painter::Facing Batcher::ViewerAxes() const

@@ -41,11 +41,6 @@ float Camera::Zoom() const
     return glm::min(zoom.x, zoom.y);
 }
 
-Vec2 Camera::VisibleSize() const
-{
-    return Screen::Size() / Zoom();
-}
-
 Affine Camera::WorldToScreenMatrix() const
 {
     const glm::mat3 axes =

@@ -16,8 +16,6 @@ public:
 
     /// Screen pixels to the world unit.
     float Zoom() const;
-    /// All that it sees, in units.
-    Vec2 VisibleSize() const;
 
     /// To screen pixels from the lower left corner, and the depth in units.
     Affine WorldToScreenMatrix() const;

@@ -101,8 +101,6 @@ SceneObject* DrawList::HitTest(Vec2 pixel) const
         const Scope& scope = ScopeOf(*item);
         if (!scope.blocksPointer || (item->graphic && !item->graphic->BlocksPointer()))
             continue;
-        if (scope.clip && !scope.clip->Contains(pixel))
-            continue;
         const auto point = Untransformed(Compose(WorldToScreen(scope), item->object->LocalToWorld()), pixel);
         if (point && item->object->Rect().Bounds().Contains(*point))
             return item->object;
@@ -128,13 +126,6 @@ void SortingGroup::Enlist(DrawList& list)
         scope.group.order += order;
     else
         list.BeginGroup(Object(), order);
-}
-
-void RectMask::Enlist(DrawList& list)
-{
-    DrawList::Scope& scope = list.EditScope();
-    const Box box = Transformed(Compose(list.WorldToScreen(scope), Object().LocalToWorld()), Object().Rect().Bounds());
-    scope.clip = scope.clip ? Box{glm::max(box.min, scope.clip->min), glm::min(box.max, scope.clip->max)} : box;
 }
 
 } // namespace Engine

@@ -24,7 +24,6 @@ public:
     /// What an object inherits from the components on and above it.
     struct Scope {
         Color tint = kWhite;
-        std::optional<Box> clip;
         float zoom = 1; // on the screen, and then shifted
         Vec2 shift{0};
         bool blocksPointer = true;

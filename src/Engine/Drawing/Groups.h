@@ -33,9 +33,4 @@ private:
     void Enlist(DrawList& list) override;
 };
 
-/// Cuts off what reaches beyond its object's rectangle, which must be upright on the screen.
-class RectMask final : public Component {
-    void Enlist(DrawList& list) override;
-};
-
 } // namespace Engine

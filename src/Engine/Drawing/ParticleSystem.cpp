@@ -54,7 +54,6 @@ void ParticleSystem::Bind(Fields& fields)
 
     fields("sprites", sprites);
     fields("colors", colors);
-    fields("colorOverLife", colorOverLife);
     fields("alphaOverLife", alphaOverLife);
     fields("sizeOverLife", sizeOverLife);
 
@@ -221,13 +220,7 @@ void ParticleSystem::Fly(Particle& particle, float seconds) const
 Color ParticleSystem::ColorOf(const Particle& particle) const
 {
     const float life = particle.age / particle.lifetime;
-    const Color own = particle.color.WithAlpha(particle.color.a * alphaOverLife.At(life));
-    if (colorOverLife.empty())
-        return own;
-    const size_t last = colorOverLife.size() - 1;
-    const float place = life * static_cast<float>(last);
-    const auto key = static_cast<size_t>(place);
-    return own * Lerp(colorOverLife[key], colorOverLife[glm::min(key + 1, last)], glm::fract(place));
+    return particle.color.WithAlpha(particle.color.a * alphaOverLife.At(life));
 }
 
 void ParticleSystem::Draw(Painter& painter)

@@ -69,7 +69,6 @@ public:
     std::vector<SpritePtr> sprites;
     std::vector<Color> colors;
     // Factors, over a life that runs from 0 to 1.
-    std::vector<Color> colorOverLife; // evenly spread
     Curve alphaOverLife{{0.6f, 1}, {1, 0}};
     Curve sizeOverLife{{0, 1}};
 

@@ -10,14 +10,13 @@ void SpriteRenderer::Bind(Fields& fields)
     fields("sprite", sprite);
     fields("size", size);
     fields("flipX", flipX);
-    fields("flipY", flipY);
 }
 
 Box SpriteRenderer::Bounds() const
 {
     if (!sprite)
         return {};
-    const Vec2 pivot = glm::mix(sprite->Pivot(), 1.0f - sprite->Pivot(), glm::bvec2(flipX, flipY));
+    const Vec2 pivot = glm::mix(sprite->Pivot(), 1.0f - sprite->Pivot(), glm::bvec2(flipX, false));
     return Box::AroundPivot(size.value_or(sprite->Size() / kPixelsPerUnit), pivot);
 }
 
@@ -28,7 +27,7 @@ void SpriteRenderer::Draw(Painter& painter)
     if (size && sprite->Border() != Vec4(0)) {
         painter.Sliced(*sprite, Bounds(), 1 / kPixelsPerUnit);
     } else {
-        const Vec2 flip(flipX, flipY);
+        const Vec2 flip(flipX, 0);
         painter.Quad(sprite.get(), Bounds(), {flip, 1.0f - flip});
     }
 }

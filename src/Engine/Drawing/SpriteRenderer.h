@@ -16,7 +16,6 @@ public:
     /// In units, in place of the picture's own size. A picture with a border is sliced.
     std::optional<Vec2> size;
     bool flipX = false;
-    bool flipY = false;
 };
 
 } // namespace Engine

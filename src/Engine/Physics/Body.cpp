@@ -38,7 +38,6 @@ void Body::Bind(Fields& fields)
     fields("kinematic", m_Kinematic);
     fields("simulated", m_Simulated);
     fields("fixedRotation", m_FixedRotation);
-    fields("continuous", m_Continuous);
     fields("mass", m_Mass);
     fields("gravityScale", m_GravityScale);
     fields("damping", m_Damping);
@@ -127,7 +126,7 @@ void Body::ApplySettings()
 {
     m_Body->SetFixedRotation(m_FixedRotation);
     ApplyMass();
-    m_Body->SetBullet(m_Continuous || m_Kinematic);
+    m_Body->SetBullet(m_Kinematic);
     m_Body->SetGravityScale(Bounded(m_GravityScale));
     m_Body->SetLinearDamping(m_Kinematic ? 0 : Bounded(m_Damping, 0));
     m_Body->SetAngularDamping(m_Kinematic ? 0 : Bounded(m_AngularDamping, 0));

@@ -13,7 +13,6 @@ public:
     void Bind(Fields& fields) override;
 
     /// A kinematic body keeps its velocity whatever it meets, and does not fall.
-    bool IsKinematic() const { return m_Kinematic; }
     void SetKinematic(bool kinematic) { Change(m_Kinematic, kinematic); }
     /// While it is not simulated it hangs where it is, and no contact or query finds its colliders.
     bool IsSimulated() const { return m_Simulated; }
@@ -21,19 +20,15 @@ public:
 
     float Mass() const { return m_Mass; }
     void SetMass(float mass) { Change(m_Mass, mass); }
-    float GravityScale() const { return m_GravityScale; }
     void SetGravityScale(float scale) { Change(m_GravityScale, scale); }
     void SetDamping(float damping) { Change(m_Damping, damping); }
     void SetAngularDamping(float damping) { Change(m_AngularDamping, damping); }
     void SetFixedRotation(bool fixed) { Change(m_FixedRotation, fixed); }
-    /// Whether it is kept from passing through other moving bodies within one step, as all are through walls.
-    void SetContinuous(bool continuous) { Change(m_Continuous, continuous); }
 
     /// World units a second.
     Vec2 Velocity() const { return m_Velocity; }
     void SetVelocity(Vec2 velocity) { Change(m_Velocity, velocity); }
     /// Degrees a second, anticlockwise.
-    float AngularVelocity() const { return m_AngularVelocity; }
     void SetAngularVelocity(float degrees) { Change(m_AngularVelocity, degrees); }
 
 private:
@@ -62,7 +57,6 @@ private:
     bool m_Kinematic = false;
     bool m_Simulated = true;
     bool m_FixedRotation = false;
-    bool m_Continuous = false;
     float m_Mass = 1;
     float m_GravityScale = 1;
     float m_Damping = 0;

@@ -180,12 +180,6 @@ void PolygonCollider::Bind(Fields& fields)
         RequireConvex(m_Points);
 }
 
-void PolygonCollider::SetPoints(std::vector<Vec2> points)
-{
-    RequireConvex(points);
-    Change(m_Points, std::move(points));
-}
-
 Outline PolygonCollider::LocalOutline() const
 {
     return Outline(m_Points);

@@ -19,9 +19,7 @@ public:
     void Bind(Fields& fields) override;
 
     /// A trigger stops nothing. Both parties of its contacts get the `Trigger...` hooks, not the `Collision...` ones.
-    bool IsTrigger() const { return m_Trigger; }
     void SetTrigger(bool trigger) { Change(m_Trigger, trigger); }
-    Vec2 Offset() const { return m_Offset; }
     void SetOffset(Vec2 offset) { Change(m_Offset, offset); }
     // These two hold for contacts that begin later.
     void SetFriction(float friction) { Change(m_Friction, friction); }
@@ -105,10 +103,6 @@ private:
 class PolygonCollider final : public Collider {
 public:
     void Bind(Fields& fields) override;
-
-    const std::vector<Vec2>& Points() const { return m_Points; }
-    /// Throws unless they are such corners.
-    void SetPoints(std::vector<Vec2> points);
 
 private:
     Outline LocalOutline() const override;

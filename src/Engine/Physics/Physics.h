@@ -29,7 +29,6 @@ public:
     void Bind(Fields& fields) override;
 
     /// World units a second squared.
-    Vec2 Gravity() const { return m_Gravity; }
     void SetGravity(Vec2 gravity);
     /// Says whether colliders on these two layers have contacts. All do, unless told otherwise.
     void SetLayersMeet(int layer, int other, bool meet);

@@ -122,16 +122,6 @@ bool Tween::IsPlaying() const
     return !IsOver() && !m_Task->paused;
 }
 
-bool Tween::IsPaused() const
-{
-    return !IsOver() && m_Task->paused;
-}
-
-float Tween::Elapsed() const
-{
-    return IsOver() ? 0 : static_cast<float>(glm::max(m_Task->Time() - m_Task->delay, 0.0));
-}
-
 Tween DelayedCall(TweenTarget owner, float seconds, std::function<void()> action)
 {
     return Tween(Tweener::Get().Start<TweenTask>(owner.object, seconds)).OnComplete(std::move(action));

@@ -58,9 +58,6 @@ public:
     bool IsOver() const;
     /// Neither over nor paused.
     bool IsPlaying() const;
-    bool IsPaused() const;
-    /// The seconds played since its delay; 0 once it is over.
-    float Elapsed() const;
 
 protected:
     friend class Sequence;
@@ -88,16 +85,12 @@ struct TweenTarget {
 
 // The forms for one axis leave the other axes free for other tweens.
 Tween Move(TweenTarget target, Vec3 to, float seconds);
-Tween MoveX(TweenTarget target, float to, float seconds);
 Tween MoveY(TweenTarget target, float to, float seconds);
 Tween MoveLocal(TweenTarget target, Vec3 to, float seconds);
 Tween MoveLocalX(TweenTarget target, float to, float seconds);
 Tween MoveLocalY(TweenTarget target, float to, float seconds);
 Tween MoveAnchored(TweenTarget target, Vec2 to, float seconds);
-Tween MoveAnchoredX(TweenTarget target, float to, float seconds);
 Tween MoveAnchoredY(TweenTarget target, float to, float seconds);
-/// Changes the size delta of the rectangle.
-Tween Resize(TweenTarget target, Vec2 to, float seconds);
 Tween Scale(TweenTarget target, Vec3 to, float seconds);
 Tween Scale(TweenTarget target, float to, float seconds);
 

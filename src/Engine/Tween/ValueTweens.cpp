@@ -133,11 +133,6 @@ Property<RectTransform, Vec2> AnchoredPosition(SceneObject& object)
     return {object, object.Rect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition};
 }
 
-Property<RectTransform, Vec2> SizeDelta(SceneObject& object)
-{
-    return {object, object.Rect(), &RectTransform::SizeDelta, &RectTransform::SetSizeDelta};
-}
-
 Tween Turn(SceneObject& object, Vec3 euler, float seconds, Vec3 (Transform::*get)() const, void (Transform::*set)(Quat))
 {
     const auto write = [&object, set](Vec3 from, Vec3 to, float progress) {
@@ -167,11 +162,6 @@ Tween Move(TweenTarget target, Vec3 to, float seconds)
     return Position(target.object).To(to, seconds);
 }
 
-Tween MoveX(TweenTarget target, float to, float seconds)
-{
-    return Position(target.object).AxisTo(kX, to, seconds);
-}
-
 Tween MoveY(TweenTarget target, float to, float seconds)
 {
     return Position(target.object).AxisTo(kY, to, seconds);
@@ -197,19 +187,9 @@ Tween MoveAnchored(TweenTarget target, Vec2 to, float seconds)
     return AnchoredPosition(target.object).To(to, seconds);
 }
 
-Tween MoveAnchoredX(TweenTarget target, float to, float seconds)
-{
-    return AnchoredPosition(target.object).AxisTo(kX, to, seconds);
-}
-
 Tween MoveAnchoredY(TweenTarget target, float to, float seconds)
 {
     return AnchoredPosition(target.object).AxisTo(kY, to, seconds);
-}
-
-Tween Resize(TweenTarget target, Vec2 to, float seconds)
-{
-    return SizeDelta(target.object).To(to, seconds);
 }
 
 Tween Scale(TweenTarget target, Vec3 to, float seconds)

@@ -11,7 +11,6 @@ void InputField::Bind(Fields& fields)
 {
     fields("text", text);
     fields("label", m_Label);
-    fields("placeholder", m_Placeholder);
 }
 
 void InputField::Focus(bool focused)
@@ -38,8 +37,6 @@ void InputField::LateTick()
     m_Label->text = text;
     if (m_Focused && glm::fract(Time::RealNow()) < 0.5)
         m_Label->text += '|';
-    if (m_Placeholder)
-        m_Placeholder->SetActive(text.empty() && !m_Focused);
 }
 
 } // namespace Engine

@@ -22,7 +22,6 @@ private:
     void Edit();
 
     Ref<Text> m_Label;
-    Ref<SceneObject> m_Placeholder; // shown while there is no text
     bool m_Focused = false;
 };
 

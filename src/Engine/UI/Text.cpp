@@ -116,7 +116,6 @@ void Text::Bind(Fields& fields)
     fields("text", text);
     fields("size", size);
     fields("align", align);
-    fields("verticalAlign", verticalAlign);
     fields("overflow", overflow);
     fields("lineSpacing", lineSpacing);
     fields("outline", outline);
@@ -192,11 +191,11 @@ void Text::DrawLines(Painter& painter, Color ink, Vec2 offset, int pixelSize, in
 {
     Fonts& fonts = Fonts::Get();
     const float em = m_Layout.size;
-    const Vec2 anchor{static_cast<float>(align) / 2, 1 - static_cast<float>(verticalAlign) / 2};
+    const Vec2 anchor{static_cast<float>(align) / 2, 0.5f};
     const Vec2 origin = Bounds().At(anchor) + offset;
 
     // The capitals of a line stand in the middle of its height.
-    const float top = origin.y + LineCount(m_Layout.lines) * lineSpacing * em * (1 - anchor.y);
+    const float top = origin.y + LineCount(m_Layout.lines) * lineSpacing * em / 2;
     Vec2 pen{0, top - (lineSpacing + Fonts::kCapHeight) * em / 2};
     painter.SetColor(ink);
     ForEachLine(m_Layout.lines, [&](std::u32string_view line) {

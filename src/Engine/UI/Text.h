@@ -5,7 +5,6 @@
 namespace Engine {
 
 enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
 
 /// What becomes of a text that is wider than its rectangle. One whose rectangle has no width is never too wide.
 enum class TextOverflow {
@@ -24,7 +23,6 @@ public:
     std::string text;
     float size = 40;
     TextAlign align = TextAlign::Center;
-    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     TextOverflow overflow = TextOverflow::Shrink;
     float lineSpacing = 1.25f;
     float outline = 0;
