@@ -105,4 +105,10 @@ void ClipPlayer::DestroyAll()
     audioDic.clear();
 }
 
+void ClipPlayer::Preload(std::span<const char* const> paths)
+{
+    for (const char* path : paths)
+        Resources::LoadClip(path);
+}
+
 } // namespace Tool

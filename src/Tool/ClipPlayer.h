@@ -4,6 +4,7 @@
 
 #include <list>
 #include <map>
+#include <span>
 
 namespace Tool {
 
@@ -31,6 +32,8 @@ public:
     // What these two forget stays on the object, and what is playing plays on.
     void ClearNoUse();
     void DestroyAll();
+    /// Reads these clips now, so that none is read in the middle of play. They stay until the scene changes.
+    static void Preload(std::span<const char* const> paths);
 
 private:
     struct MAudioSource {

@@ -1,6 +1,5 @@
 #include "Games/PVE/BingGo/BingGoCtrl.h"
 
-#include "Engine/Content/Resources.h"
 #include "Engine/Core/Time.h"
 #include "Games/PVE/BingGo/BingGoGameCtrl.h"
 #include "Games/PVE/BingGo/View/BingGoView.h"
@@ -19,8 +18,7 @@ void BingGoCtrl::Created()
 {
     Instance = this;
     AudioManager = Object().Add<AudioMgr>();
-    for (const char* clip : AudioPath::kAll)
-        Resources::LoadClip(clip); // now, so that none is read in the middle of play
+    AudioMgr::Preload(AudioPath::kAll);
 }
 
 float BingGoCtrl::Now() const

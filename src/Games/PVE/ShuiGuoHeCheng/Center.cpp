@@ -59,8 +59,7 @@ void Center::Bind(Fields& fields)
 void Center::Started()
 {
     AudioManager = Object().Add<AdMgr>();
-    for (const char* sound : {AdPath::SOUND_HECHENG, AdPath::SOUND_DROP})
-        Resources::LoadClip(sound); // now, not in the middle of play
+    AdMgr::Preload(AdPath::kAll);
     Config = Resources::LoadTable<ProbabilityConfig>("Config/2048_Config");
     instance = this;
     Play();

@@ -9,6 +9,8 @@ inline constexpr char AUDIO_SOUND_PATH[] = "Sound/";
 inline constexpr char SOUND_BG[] = "Sound/2048_beijing";      // the game has no music
 inline constexpr char SOUND_HECHENG[] = "Sound/2048_hecheng"; // a merge
 inline constexpr char SOUND_DROP[] = "Sound/2048_xialuo";     // a landing
+
+inline constexpr const char* kAll[] = {SOUND_HECHENG, SOUND_DROP};
 } // namespace AdPath
 
 class AdMgr final : public Tool::ClipPlayer {};

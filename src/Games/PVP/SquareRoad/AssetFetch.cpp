@@ -1,6 +1,5 @@
 #include "Games/PVP/SquareRoad/AssetFetch.h"
 
-#include "Engine/Content/Resources.h"
 #include "Engine/Core/Time.h"
 
 using namespace Engine;
@@ -31,8 +30,7 @@ void AssetFetch::Created()
 {
     s_Instance = this;
     AudioManager = Object().Add<AudioMgr>();
-    for (const char* path : AudioPath::kAll)
-        Resources::LoadClip(path); // now rather than in the middle of a round
+    AudioMgr::Preload(AudioPath::kAll);
 }
 
 void AssetFetch::Tick()
