@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Names.h"
+#include "Engine/Core/Ref.h"
 
 #include <map>
 #include <memory>
@@ -21,7 +22,8 @@ public:
     virtual void OnUpdate() {}
     virtual void OnEnd() {}
 
-    StateMachine<T>* Machine = nullptr; // once it is added
+    /// Once it is added. A state may be kept after its machine has gone, and then reads it as missing.
+    Engine::Ref<StateMachine<T>> Machine;
     const T Id;
 };
 
@@ -36,12 +38,14 @@ public:
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
 
+    const Engine::Lifetime& Existence() const { return m_Existence; }
+
     void AddState(const State& state)
     {
         if (!state)
             return;
         if (m_StateDic.emplace(state->Id, state).second)
-            state->Machine = this;
+            state->Machine = *this;
         else
             Engine::Log::Error("The same key is added: {}", TextOf(state->Id));
     }
@@ -106,6 +110,7 @@ private:
 
     std::map<TKey, State> m_StateDic;
     State m_CurrentState;
+    Engine::Lifetime m_Existence;
 };
 
 } // namespace TovaldSDK

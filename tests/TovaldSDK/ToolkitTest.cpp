@@ -92,4 +92,15 @@ TEST_F(KeyedStateMachine, DropsItsCurrentStateWithoutEndingIt)
     EXPECT_EQ(machine.StateId(), Mood::Calm);
 }
 
+TEST(KeyedState, OutlivesItsMachineWithoutReachingIt)
+{
+    const auto state = std::make_shared<StateBase<Mood>>(Mood::Calm);
+    {
+        StateMachine<Mood> machine;
+        machine.AddState(state);
+        EXPECT_EQ(state->Machine, &machine);
+    }
+    EXPECT_FALSE(state->Machine);
+}
+
 } // namespace
