@@ -38,7 +38,9 @@ TEST_F(FruitPlay, OneDropMergesUpAChainAndScoresEachLevel)
     EXPECT_EQ(TextOf("Score"), "28");
     EXPECT_EQ(Pile()[0]->Object().Get<Body>().Mass(), Game().Items[4].Mass);
     EXPECT_EQ(Pile()[0]->Object().Child("Picture").Get<Image>().sprite, Game().Items[4].sprite);
-    EXPECT_THAT(ear.Paths(), AllOf(Contains(AdPath::SOUND_DROP).Times(1), Contains(AdPath::SOUND_HECHENG).Times(4)));
+    // One landing and four merges, and no music beneath them.
+    EXPECT_THAT(ear.Paths(), UnorderedElementsAre(AdPath::SOUND_DROP, AdPath::SOUND_HECHENG, AdPath::SOUND_HECHENG,
+                                                  AdPath::SOUND_HECHENG, AdPath::SOUND_HECHENG));
 }
 
 TEST_F(FruitPlay, AFruitBetweenTwoOfItsLevelMergesOnce)
