@@ -1,6 +1,8 @@
 #include "Engine/Net/Download.h"
 
+#include "Engine/Content/Library.h"
 #include "Engine/Drawing/Decoding.h"
+#include "Engine/Os/Device.h"
 #include "Support/ScratchFolder.h"
 #include "Support/Stage.h"
 
@@ -203,6 +205,21 @@ TEST_F(Downloads, RefuseAServerThatOnlyVouchesForItself)
     EXPECT_TRUE(download.Body().empty());
     secure.stop();
     serving.join();
+}
+
+TEST_F(Downloads, AreNeverOverInTheFrameThatMadeThem)
+{
+    // A host call is taken before the downloads are moved along in its frame.
+    Library::Get().Define(Library::kScenes, "Assets/Bare", "[]");
+    LoadScene("Assets/Bare");
+    std::optional<Download> download;
+    const Subscription link = Host::Get().called.Connect([&](const std::string&) { download = Download::Bytes(""); });
+    runtime.Post(HostCall{"fetch"});
+    Step();
+    ASSERT_TRUE(download);
+    EXPECT_FALSE(download->IsOver());
+    Step();
+    EXPECT_THAT(download->Error(), HasSubstr("URL"));
 }
 
 TEST_F(Downloads, GiveUpOnAServerThatNeverFinishes)
