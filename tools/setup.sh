@@ -6,7 +6,7 @@ packages=(
     libbox2d-dev libglm-dev libasio-dev libcurl4-openssl-dev ca-certificates libprotobuf-dev protobuf-compiler
     nlohmann-json3-dev libpugixml-dev libmd-dev libspdlog-dev libfmt-dev libcli11-dev libstb-dev
     fonts-quicksand fonts-droid-fallback librsvg2-bin sox
-    libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libcpp-httplib-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 
 install_packages() {

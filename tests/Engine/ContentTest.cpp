@@ -139,6 +139,31 @@ TEST_F(Authored, BrokenContentNamesFileObjectAndField)
     }
 }
 
+TEST_F(Authored, BrokenStructureNamesFileObjectAndField)
+{
+    const struct {
+        const char *part, *complaint;
+    } cases[] = {
+        {R"("from": "Guns/Turet")", R"(Broken/Part: field "from": "Guns/Turet" is not among the templates)"},
+        {R"("from": 5)", R"(Broken/Part: field "from")"},
+        {R"("from": "Broken")", R"(Broken/Part: field "from": "Broken" contains itself)"},
+        {R"("name": 5)", R"(Broken: field "name")"},
+        {R"("children": {"name": "Kid"})", R"(Broken/Part: field "children": expected a list of objects)"},
+        {R"("children": ["Kid"])", R"(Broken/Part: field "children": expected a list of objects)"},
+        {R"("components": {})", R"(Broken/Part: field "components": expected a list)"},
+        {R"("components": [{"range": 5}])", R"(Broken/Part: field "components": each one needs a "type")"},
+        {R"("name": "Part", "children": [{"name": "Kid", "from": "Guns/Turet"}])",
+         R"(Broken/Part/Kid: field "from": "Guns/Turet" is not among the templates)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        Library::Get().Define(Library::kTemplates, "Broken",
+                              std::string(R"({"children": [{"name": "Part", )") + c.part + "}]}");
+        EXPECT_THAT([] { Resources::LoadTemplate("Broken"); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr("Broken: "), HasSubstr(c.complaint))));
+    }
+}
+
 TEST_F(Authored, AnAsynchronousLoadAnswersNextFrameUnlessItsOwnerIsGone)
 {
     std::vector<std::string> answers;

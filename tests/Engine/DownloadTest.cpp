@@ -1,12 +1,15 @@
 #include "Engine/Net/Download.h"
 
+#include "Engine/Content/Library.h"
 #include "Engine/Drawing/Decoding.h"
+#include "Engine/Os/Device.h"
 #include "Support/ScratchFolder.h"
 #include "Support/Stage.h"
 
 #include <SDL_image.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <openssl/x509v3.h>
 
 #include <csignal>
 #include <fstream>
@@ -170,6 +173,53 @@ TEST_F(Downloads, FailWithAReason)
         EXPECT_EQ(download.Body(), c.body);
         EXPECT_FALSE(download.AsSprite());
     }
+}
+
+TEST_F(Downloads, RefuseAServerThatOnlyVouchesForItself)
+{
+    // The certificate names the server rightly; only its signature is its own.
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_set_version(certificate.get(), 2);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_EXTENSION* address = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(certificate.get(), address, -1);
+    X509_EXTENSION_free(address);
+    ASSERT_GT(X509_sign(certificate.get(), key.get(), EVP_sha256()), 0);
+
+    httplib::SSLServer secure(certificate.get(), key.get());
+    secure.Get("/picture", [this](const Request&, Response& reply) { reply.set_content(picture, "image/png"); });
+    secure.set_keep_alive_max_count(1);
+    const int securePort = secure.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { secure.listen_after_bind(); });
+    ASSERT_TRUE(WaitUntil([&] { return secure.is_running(); }));
+
+    const Download download = Finished(Download::Bytes(fmt::format("https://127.0.0.1:{}/picture", securePort)));
+    EXPECT_THAT(download.Error(), HasSubstr("peer certificate"));
+    EXPECT_TRUE(download.Body().empty());
+    secure.stop();
+    serving.join();
+}
+
+TEST_F(Downloads, AreNeverOverInTheFrameThatMadeThem)
+{
+    // A host call is taken before the downloads are moved along in its frame.
+    Library::Get().Define(Library::kScenes, "Assets/Bare", "[]");
+    LoadScene("Assets/Bare");
+    std::optional<Download> download;
+    const Subscription link = Host::Get().called.Connect([&](const std::string&) { download = Download::Bytes(""); });
+    runtime.Post(HostCall{"fetch"});
+    Step();
+    ASSERT_TRUE(download);
+    EXPECT_FALSE(download->IsOver());
+    Step();
+    EXPECT_THAT(download->Error(), HasSubstr("URL"));
 }
 
 TEST_F(Downloads, GiveUpOnAServerThatNeverFinishes)

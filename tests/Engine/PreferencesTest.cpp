@@ -74,7 +74,7 @@ TEST_F(PreferenceStore, IsWrittenOnLeavingTheForegroundOrTheScene)
 TEST_F(PreferenceStore, SetsADamagedFileAside)
 {
     std::filesystem::create_directories(folder);
-    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})"}) {
+    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})", R"({"a": 1, "b": 4294967296})"}) {
         SCOPED_TRACE(damaged);
         std::ofstream(file) << damaged;
         Restart();

@@ -19,6 +19,27 @@ TEST(SeededRandom, DrawsTheSequenceThatPeersDraw)
     }
 }
 
+TEST(SeededRandom, LargeSeedsWrapTheirDifferencesAsPeersDo)
+{
+    using Limits = std::numeric_limits<int32_t>;
+    const struct {
+        int32_t seed;
+        std::array<int32_t, 3> draws, wholeRangeDraws;
+    } cases[] = {
+        {0, {1559595546, 1755192844, 1649316166}, {1198642030, -1200195959, 949569751}},
+        {2000000000, {224431583, 2141996799, 1553033465}, {-1565626966, -1984355346, -154654272}},
+        {Limits::min(), {1559595546, 1755192844, 1649316172}, {1198642030, -1200195957, 949569751}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        SeededRandom random(c.seed);
+        for (const int32_t draw : c.draws)
+            EXPECT_EQ(random.Next(), draw);
+        for (const int32_t draw : c.wholeRangeDraws)
+            EXPECT_EQ(random.Next(Limits::min(), Limits::max()), draw);
+    }
+}
+
 TEST(SeededRandom, ExtremeSeedsAndRangesStayInBounds)
 {
     using Limits = std::numeric_limits<int32_t>;

@@ -3,6 +3,8 @@
 #include "Engine/Content/Registry.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Os/Device.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Tween/Tween.h"
 #include "Support/Stage.h"
 
 #include <map>
@@ -55,6 +57,23 @@ protected:
 
     static constexpr const char* kFamily = R"({"name": "A", "components": [{"type": "Diarist"}],
         "children": [{"name": "B", "components": [{"type": "Diarist"}]}]})";
+
+    /// What game code may do to its own object, or to the parent or the child of it, at any moment.
+    static inline const std::array<std::function<void(SceneObject&)>, 9> kDeeds = {
+        [](SceneObject& self) { Destroy(self); },
+        [](SceneObject& self) { Destroy(self.Parent() ? *self.Parent() : self.Child(0)); },
+        [](SceneObject& self) { self.SetActive(false); },
+        [](SceneObject& self) { self.SetActive(true); },
+        [](SceneObject& self) { self.SetParent(CreateObject("Foster")); },
+        [](SceneObject& self) { CreateObject("Late", &self).Add<Diarist>(); },
+        [](SceneObject& self) { Instantiate(self); },
+        [](SceneObject& self) {
+            SceneObject& stranger = CreateObject("Stranger");
+            stranger.Add<Diarist>();
+            stranger.SetParent(self);
+        },
+        [](SceneObject&) { Scenes::Load("Assets/Other"); },
+    };
 };
 
 TEST_F(Scene, HooksComeInOrderFromCreationToDestruction)
@@ -90,26 +109,11 @@ TEST_F(Scene, AnObjectThatHidesItselfOnCreationWakesNothingBelowIt)
 // Mostly for the sanitizers: whatever is done from whichever hook, the tree stays sound and nothing is left over.
 TEST_F(Scene, AnyHookMayTearTheSceneApart)
 {
-    const std::function<void(SceneObject&)> deeds[] = {
-        [](SceneObject& self) { Destroy(self); },
-        [](SceneObject& self) { Destroy(self.Parent() ? *self.Parent() : self.Child(0)); },
-        [](SceneObject& self) { self.SetActive(false); },
-        [](SceneObject& self) { self.SetActive(true); },
-        [](SceneObject& self) { self.SetParent(CreateObject("Foster")); },
-        [](SceneObject& self) { CreateObject("Late", &self).Add<Diarist>(); },
-        [](SceneObject& self) { Instantiate(self); },
-        [](SceneObject& self) {
-            SceneObject& stranger = CreateObject("Stranger");
-            stranger.Add<Diarist>();
-            stranger.SetParent(self);
-        },
-        [](SceneObject&) { Scenes::Load("Assets/Other"); },
-    };
     for (const char* name : {"A.", "B."}) {
         for (const char* hook :
              {"Created", "Activated", "Started", "PhysicsTick", "Tick", "Deactivated", "Destroyed"}) {
-            for (const auto& deed : deeds) {
-                SCOPED_TRACE(testing::Message() << name << hook << ", deed " << &deed - deeds);
+            for (const auto& deed : kDeeds) {
+                SCOPED_TRACE(testing::Message() << name << hook << ", deed " << &deed - kDeeds.data());
                 Diarist::planted[std::string(name) + hook] = deed;
                 LoadScene("Assets/Family");
                 LoadScene("Assets/Other");
@@ -119,6 +123,57 @@ TEST_F(Scene, AnyHookMayTearTheSceneApart)
             }
         }
     }
+}
+
+/// Does a test's deed once, from the first contact, routine step or tween step that comes its way.
+class Meddler final : public Component {
+public:
+    static inline std::function<void(SceneObject&)> deed;
+    static inline std::string_view from;
+
+private:
+    void Started() override
+    {
+        StartRoutine(Meddle());
+        Animate(Object(), 0, 1, 1, [this](float) { Act("tween"); });
+    }
+    void TriggerEntered(Collider&) override { Act("contact"); }
+
+    Routine Meddle()
+    {
+        for (;;) {
+            co_await NextFrame();
+            Act("routine");
+        }
+    }
+
+    void Act(std::string_view source)
+    {
+        if (source == from && deed)
+            std::exchange(deed, nullptr)(Object());
+    }
+};
+
+TEST_F(Scene, ContactsRoutinesAndTweensMayTearTheSceneApartToo)
+{
+    RegisterComponents<Meddler>();
+    Library::Get().Define(Library::kScenes, "Assets/Touching", R"([{"name": "A",
+        "components": [{"type": "CircleCollider", "trigger": true}, {"type": "Meddler"}],
+        "children": [{"name": "B", "components": [{"type": "CircleCollider", "trigger": true}, {"type": "Meddler"}]}]}])");
+    for (const char* source : {"contact", "routine", "tween"}) {
+        for (const auto& deed : kDeeds) {
+            SCOPED_TRACE(testing::Message() << source << ", deed " << &deed - kDeeds.data());
+            Meddler::from = source;
+            Meddler::deed = deed;
+            LoadScene("Assets/Touching");
+            Step(2);
+            EXPECT_FALSE(Meddler::deed);
+            LoadScene("Assets/Other");
+            Step();
+            EXPECT_EQ(runtime.Stats().objects, 1);
+        }
+    }
+    Meddler::deed = nullptr;
 }
 
 TEST_F(Scene, LastHooksThatMoveObjectsLeaveNoneHalfDestroyed)

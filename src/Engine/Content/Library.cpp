@@ -134,7 +134,7 @@ Template Library::FindTemplate(std::string_view path)
     return Find(m_Templates, kTemplates, path, [&](const Json&) {
         return Read(kTemplates, path, [&](Json object) {
             object.emplace("name", path.substr(path.rfind('/') + 1));
-            return BuildTree(Expand(std::move(object)));
+            return BuildTree(Expand(std::move(object), ""));
         });
     });
 }
@@ -144,7 +144,7 @@ std::unique_ptr<SceneObject> Library::BuildScene(std::string_view path)
     return Read(kScenes, path, [&](Json objects) {
         if (!objects.is_array())
             throw ContentError("a scene is a list of objects");
-        return BuildTree(Expand({{"name", ""}, {"children", std::move(objects)}}));
+        return BuildTree(Expand({{"name", ""}, {"children", std::move(objects)}}, ""));
     });
 }
 
@@ -156,19 +156,46 @@ void Library::ReadTable(std::string_view path, const std::function<void(Fields&)
     });
 }
 
-Json Library::Expand(Json object)
+Json Library::Expand(Json object, const std::string& parentPath)
 {
-    if (object.contains("from")) {
-        const std::string path = object["from"];
+    // Nothing is built yet, so an error names the object by the path that it is going to have.
+    std::string path = parentPath;
+    const auto blaming = [&](std::string_view field, auto action) {
+        try {
+            return action();
+        } catch (const std::exception& exception) {
+            throw ContentError(fmt::format("{}: field \"{}\": {}", path, field, exception.what()));
+        }
+    };
+    if (!object.is_object())
+        blaming("children", [] { throw ContentError("expected a list of objects"); });
+
+    const auto place = [&](std::string name) {
+        path = parentPath.empty() ? name : parentPath + '/' + name;
+        return name;
+    };
+    std::string name = place(blaming("name", [&] { return object.value("name", std::string("Object")); }));
+    const std::string from = blaming("from", [&] { return object.value("from", std::string()); });
+    if (!from.empty() && !object.contains("name"))
+        name = place(from.substr(from.rfind('/') + 1));
+
+    if (!from.empty()) {
         object.erase("from");
-        Json base = Read(kTemplates, path, [&](Json each) { return Expand(std::move(each)); });
-        base.emplace("name", path.substr(path.rfind('/') + 1));
+        Json base = blaming("from", [&] {
+            return Read(kTemplates, from, [&](Json each) {
+                each.emplace("name", name);
+                return Expand(std::move(each), "");
+            });
+        });
         Override(base, std::move(object));
         object = std::move(base);
     }
     if (object.contains("children")) {
-        for (Json& child : object["children"])
-            child = Expand(std::move(child));
+        Json& children = object["children"];
+        if (!children.is_array())
+            blaming("children", [] { throw ContentError("expected a list of objects"); });
+        for (Json& child : children)
+            child = Expand(std::move(child), path);
     }
     return object;
 }

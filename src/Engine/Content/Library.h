@@ -70,8 +70,8 @@ private:
     const Json* FindEntry(const char* section, std::string_view path) const;
     template <class Reader>
     auto Read(const char* section, std::string_view path, Reader read);
-    /// The object with every "from" in it replaced by the template that it names.
-    Json Expand(Json object);
+    /// The object with every "from" in it replaced by the template that it names. Errors name it by its path.
+    Json Expand(Json object, const std::string& parentPath);
 
     std::string m_Folder;
     std::unique_ptr<Json> m_Index;

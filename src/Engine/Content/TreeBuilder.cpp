@@ -97,6 +97,8 @@ struct AuthoredObject {
 const Json& ListIn(const Json& object, const char* key)
 {
     static const Json kNone = Json::array();
+    if (object.contains(key) && !object[key].is_array())
+        throw ContentError(fmt::format("field \"{}\": expected a list", key));
     return object.contains(key) ? object[key] : kNone;
 }
 
@@ -130,6 +132,8 @@ void Build(SceneObject& object, const Json& json, Unlinked& unlinked)
             .ReadRecord([&](Fields& fields) { authored.Bind(fields); }, {"name", "components", "children"});
         authored.ApplyTo(object);
         for (const Json& each : ListIn(json, "components")) {
+            if (!each.is_object() || !each.contains("type"))
+                throw ContentError(R"(field "components": each one needs a "type")");
             Component& component = object.Add(ComponentTypeNamed(each.at("type").get<std::string>()));
             component.SetEnabled(each.value("enabled", true));
             unlinked.push_back({component, JsonFields(each, &object)});

@@ -1,5 +1,6 @@
 #include "Engine/Net/Downloader.h"
 
+#include "Engine/Core/Time.h"
 #include "Engine/Drawing/Decoding.h"
 
 #include <SDL_image.h>
@@ -83,6 +84,7 @@ public:
     std::weak_ptr<Download::State> download;
     std::string body;
     std::optional<CURLcode> result;
+    uint64_t startFrame = Time::Frame();
 
 private:
     static size_t Receive(char* bytes, size_t, size_t count, void* self)
@@ -128,8 +130,10 @@ void Downloader::PollTransfers()
     while (const CURLMsg* message = curl_multi_info_read(m_Session->multi, &count))
         Transfer::Of(message->easy_handle).result = message->data.result;
 
+    // One that began before this poll, in the same frame, may fail at once; it still waits for the next frame.
+    const auto isDue = [](const auto& transfer) { return transfer->result && transfer->startFrame != Time::Frame(); };
     for (const auto& transfer : m_Transfers) {
-        if (!transfer->result)
+        if (!isDue(transfer))
             continue;
         const auto download = transfer->download.lock();
         download->error = transfer->Error();
@@ -139,7 +143,7 @@ void Downloader::PollTransfers()
         else
             download->isOver = true;
     }
-    std::erase_if(m_Transfers, [](const auto& transfer) { return transfer->result.has_value(); });
+    std::erase_if(m_Transfers, isDue);
 }
 
 void Downloader::PollDecoder()

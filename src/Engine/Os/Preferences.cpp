@@ -1,5 +1,6 @@
 #include "Engine/Os/Preferences.h"
 
+#include "Engine/Core/JsonRecords.h"
 #include "Engine/Core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -110,6 +111,8 @@ void Preferences::Load()
 {
     const Json document = Json::parse(std::ifstream(File()));
     for (const auto& [key, value] : document.get_ref<const Json::object_t&>()) {
+        if (value.is_number_integer() && !JsonRecords::Fits<int>(value))
+            throw std::range_error(fmt::format("\"{}\" holds a whole number out of range", key));
         if (value.is_number_integer())
             m_Values[key] = value.get<int>();
         else if (value.is_number_float())
