@@ -199,6 +199,34 @@ TEST_F(Scene, LastHooksThatMoveObjectsLeaveNoneHalfDestroyed)
     EXPECT_THAT(TakeDiary(), ElementsAre("D.PhysicsTick", "D.Tick"));
 }
 
+/// Makes another of itself in its last hook, a few times over.
+class Phoenix final : public Component {
+public:
+    static inline int made = 0;
+
+private:
+    void Destroyed() override
+    {
+        constexpr int kMost = 10;
+        if (++made < kMost)
+            CreateObject("Phoenix").Add<Phoenix>();
+    }
+};
+
+TEST_F(Scene, ASceneChangeThatLastHooksOutrunIsLoggedAndEnds)
+{
+    RegisterComponents<Phoenix>();
+    Phoenix::made = 0;
+    CreateObject("Phoenix").Add<Phoenix>();
+    LoadScene("Assets/Other");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Phoenix: last hooks go on making objects")));
+    LoadScene("Assets/Other");
+    Step();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(Phoenix::made, 10);
+}
+
 TEST_F(Scene, AnExceptionIsLoggedWithThePathAndTheFrameGoesOn)
 {
     Spawn(kFamily);

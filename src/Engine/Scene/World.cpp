@@ -1,5 +1,6 @@
 #include "Engine/Scene/World.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/Scheduler.h"
 
 namespace Engine {
@@ -225,6 +226,10 @@ void World::Clear(Clearing clearing)
         if (m_Doomed.empty())
             return;
         DestroyDoomed();
+    }
+    for (const SceneObject& root : Roots()) {
+        if (clearing == Clearing::Everything || !root.m_KeptAcrossScenes)
+            return Log::Error("{}: last hooks go on making objects, and these outlive the clearing", root.Path());
     }
 }
 
