@@ -6,6 +6,7 @@
 #include "Engine/Runtime.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -141,6 +142,8 @@ bool PostEvents(Runtime& runtime)
 void RunOnDesktop(Runtime& runtime, const char* title)
 {
     std::signal(SIGPIPE, SIG_IGN); // a host that has stopped listening is no reason to die
+    // The threads that decode pictures would each keep an arena of freed memory for the rest of the run.
+    mallopt(M_ARENA_MAX, 1);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Display::Get().OpenWindow(title);
     const Subscription output =
