@@ -152,6 +152,7 @@ TEST_F(Authored, BrokenStructureNamesFileObjectAndField)
         {R"("children": ["Kid"])", R"(Broken/Part: field "children": expected a list of objects)"},
         {R"("components": {})", R"(Broken/Part: field "components": expected a list)"},
         {R"("components": [{"range": 5}])", R"(Broken/Part: field "components": each one needs a "type")"},
+        {R"("components": [{"type": 5}])", R"(Broken/Part: field "components": each one needs a "type")"},
         {R"("name": "Part", "children": [{"name": "Kid", "from": "Guns/Turet"}])",
          R"(Broken/Part/Kid: field "from": "Guns/Turet" is not among the templates)"},
     };

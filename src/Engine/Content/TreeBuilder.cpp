@@ -132,8 +132,8 @@ void Build(SceneObject& object, const Json& json, Unlinked& unlinked)
             .ReadRecord([&](Fields& fields) { authored.Bind(fields); }, {"name", "components", "children"});
         authored.ApplyTo(object);
         for (const Json& each : ListIn(json, "components")) {
-            if (!each.is_object() || !each.contains("type"))
-                throw ContentError(R"(field "components": each one needs a "type")");
+            if (!each.is_object() || !each.contains("type") || !each.at("type").is_string())
+                throw ContentError(R"(field "components": each one needs a "type" that names it)");
             Component& component = object.Add(ComponentTypeNamed(each.at("type").get<std::string>()));
             component.SetEnabled(each.value("enabled", true));
             unlinked.push_back({component, JsonFields(each, &object)});
