@@ -185,6 +185,23 @@ TEST_F(Connection, FoundAliveOnComingBackIsNeverCheckedAgain)
     EXPECT_FALSE(IsCalled());
 }
 
+TEST_F(Connection, IsFoundAliveOnComingBackByAPongThatCannotBeRead)
+{
+    PlayMatch();
+    ComeToForeground();
+    Hear(MESSAGE(Ping));
+    const uint8_t truncated[] = {0x08};
+    server->Write(
+        TovaldSDK::TCP::MakeFrame(TovaldSDK::TCP::TCPUtils::AddIndexToData(Protocol::MessageId::Pong, truncated)));
+    AwaitHandled();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("malformed Pong")));
+
+    StepSeconds(2);
+    EXPECT_FALSE(IsCalled());
+    solo.finish(3);
+    EXPECT_EQ(Hear(MESSAGE(PlayerExitReq)).score(), 3);
+}
+
 TEST_F(Connection, ThatIsSilentOnComingBackIsReplaced)
 {
     PlayPractice();

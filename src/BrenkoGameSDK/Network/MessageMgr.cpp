@@ -286,7 +286,10 @@ void MessageMgr::GetMessage(const Bytes& payload)
 
     switch (id) {
     case Id::Connected: return OnConnected();
-    case Id::Pong: m_IsPong |= Read<Pong>(body).has_value(); return;
+    case Id::Pong: // its arrival is what counts, whatever it holds
+        Read<Pong>(body);
+        m_IsPong = true;
+        return;
     case Id::NetTimeSyncResp: Read<NetTimeSyncResp>(body, "tcp收到：-2 对时: "); return;
     case Id::TokenLoginResp: return OnLoginAnswer(body);
 
