@@ -7,6 +7,7 @@
 #include "BrenkoGameSDK/Panels/UIForfeitMatch.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Os/Device.h"
 #include "Protocol/MessageId.h"
 #include "Protocol/protocol.pb.h"
@@ -53,6 +54,8 @@ void GameCtrl::AddGame(std::string_view gameId, ISmallGameBehaviour* game)
     if (!SmallGameDictionary().insert_or_assign(std::string(gameId), game).second)
         Log::Warning("重复添加相同的游戏ID: gameId  ==  {}", gameId);
 }
+
+GameCtrl::GameCtrl(ExchangePlatform& platform) : StartTime(Time::RealNow()), m_Platform(platform) {}
 
 template <class... Args>
 std::function<void(Args...)> GameCtrl::WhilePlaying(void (GameCtrl::*operation)(Args...))
@@ -188,7 +191,7 @@ void GameCtrl::SendStartDots(const std::string& type, const std::string& event)
 void GameCtrl::OnGameStart(const GameData& data)
 {
     m_IsStarted = true;
-    StartTime = std::chrono::system_clock::now();
+    StartTime = Time::RealNow();
     m_Platform.SendDotFaceBook("StartTrial", m_Platform.MatchingCtrl().GameDot());
     m_Platform.SetPanel(false);
     Tell(&ISmallGameBehaviour::OnStart, data);

@@ -3,7 +3,6 @@
 #include "BrenkoGameSDK/Contract/GameInterfaces.h"
 #include "Engine/Scene/Routine.h"
 
-#include <chrono>
 #include <map>
 #include <span>
 
@@ -27,7 +26,7 @@ public:
     /// Replaces an earlier game of that ID. The game is not owned, and must last for as long as it can be asked for.
     static void AddGame(std::string_view gameId, ISmallGameBehaviour* game);
 
-    explicit GameCtrl(ExchangePlatform& platform) : m_Platform(platform) {}
+    explicit GameCtrl(ExchangePlatform& platform);
 
     /// One of `GameTypes`: that of the last game that was loaded.
     int GetGameType() const { return m_GameType; }
@@ -53,7 +52,8 @@ public:
     void SyncScore(const protocol::HeadBallSyncScoreResp& data);
     void UpdateGameTime(const protocol::HeadBallSyncTimeResp& data);
 
-    std::chrono::system_clock::time_point StartTime = std::chrono::system_clock::now();
+    /// When the running game was started, in the engine's real seconds.
+    double StartTime;
     Engine::LifeRef<UIForfeitMatch> CurrentForfeitMatch;
 
 private:

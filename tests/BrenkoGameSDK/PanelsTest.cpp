@@ -1,7 +1,10 @@
 #include "BrenkoGameSDK/Records/ResultRecords.h"
+#include "Engine/Core/Time.h"
 #include "Engine/UI/Image.h"
 #include "PlatformStage.h"
 #include "Server/GameServer.h"
+
+#include <fmt/core.h>
 
 using namespace Engine;
 using namespace testing;
@@ -116,20 +119,32 @@ TEST(Award, CountsOnlyAsANumberAboveZero)
 TEST_F(QuitDialog, RunsTheActionOfItsButtonAndReportsOnlyLeaving)
 {
     std::string chosen;
-    const auto ask = [&] { solo.askToQuit([&] { chosen += "leave "; }, [&] { chosen += "stay "; }, 2); };
-    PlayPractice();
+    double leftAt = 0;
+    const auto leave = [&] {
+        chosen += "leave ";
+        leftAt = Time::RealNow();
+    };
+    const auto ask = [&] {
+        solo.askToQuit(
+            leave, [&] { chosen += "stay "; }, 2);
+    };
+    LoadPractice();
+    ASSERT_TRUE(StepUntil([&] { return !solo.calls.empty() && solo.calls.back() == "start"; }));
+    const double startedAt = Time::RealNow();
     TakeHostCalls();
 
     ask();
     EXPECT_EQ(ElementText("m_Des"), "Are you sure you want to quite the game?");
     ClickElement("m_CancelBtn");
     EXPECT_THAT(TakeHostCalls(), IsEmpty());
+    StepSeconds(2.5);
     ask();
     ClickElement("m_QuitBtn");
     EXPECT_EQ(chosen, "stay leave ");
     EXPECT_THAT(Panels(), IsEmpty());
-    EXPECT_THAT(TakeHostCalls(),
-                ElementsAre(MatchesRegex(R"(2 Game_quit_confirm_btn_click GameID=SOLO GameTime=[0-9]+\.[0-9]+)")));
+    EXPECT_GT(leftAt - startedAt, 3); // the time on the game's own clock, however fast the frames ran
+    EXPECT_THAT(TakeHostCalls(), ElementsAre(fmt::format("2 Game_quit_confirm_btn_click GameID=SOLO GameTime={:.3f}",
+                                                         leftAt - startedAt)));
 }
 
 TEST_F(QuitDialog, WarnsInADuelAndGivesWayToTheResult)

@@ -3,6 +3,7 @@
 #include "BrenkoGameSDK/ExchangePlatform.h"
 #include "BrenkoGameSDK/GameCtrl.h"
 #include "BrenkoGameSDK/Network/MatchingCtrl.h"
+#include "Engine/Core/Time.h"
 #include "Engine/UI/Text.h"
 
 #include <fmt/core.h>
@@ -53,8 +54,8 @@ void UIForfeitMatch::Quite()
 {
     if (m_Back)
         Engine::Guarded(Object(), m_Back);
-    const std::chrono::duration<double> played = std::chrono::system_clock::now() - m_Ctrl->GameCtrl().StartTime;
-    const DotData dot = m_Ctrl->MatchingCtrl().GameDot({{"GameTime", fmt::format("{:.3f}", played.count())}});
+    const double played = Engine::Time::RealNow() - m_Ctrl->GameCtrl().StartTime;
+    const DotData dot = m_Ctrl->MatchingCtrl().GameDot({{"GameTime", fmt::format("{:.3f}", played)}});
     m_Ctrl->SendDot("Game_quit_confirm_btn_click", dot);
     Close();
 }
