@@ -89,47 +89,55 @@ void GameCtrl::LoadForPractice(uint8_t type, const std::string& gameId, int time
 {
     constexpr int kSeedLimit = 9'999'999;
     const UserData& me = *m_Platform.MatchingCtrl().UserData();
-    m_CurrentData = {.time = time, .seed = Random::Int(0, kSeedLimit), .userId = me.uid};
-    m_CurrentData.playerInfos->push_back({.userId = me.uid,
-                                          .name = me.nickName,
-                                          .avatar = me.headUrl,
-                                          .countryIcon = me.countryUrl,
-                                          .gender = me.gender});
-    OnGameLoad(type, gameId, m_CurrentData);
-    if (m_CurRunGame)
+    GameData data = {.time = time, .seed = Random::Int(0, kSeedLimit), .userId = me.uid};
+    data.playerInfos->push_back({.userId = me.uid,
+                                 .name = me.nickName,
+                                 .avatar = me.headUrl,
+                                 .countryIcon = me.countryUrl,
+                                 .gender = me.gender});
+    if (OnGameLoad(type, gameId, data))
         m_PracticeStart = m_Platform.StartRoutine(StartPractice());
 }
 
 void GameCtrl::LoadData(int64_t uid, uint8_t type, const std::string& gameNo, std::span<const PlayerBaseDTO> players)
 {
-    m_CurrentData = {.userId = uid};
+    GameData data = {.userId = uid};
     for (const PlayerBaseDTO& player : players) {
-        m_CurrentData.playerInfos->push_back({.userId = player.uid(),
-                                              .name = player.nickname(),
-                                              .avatar = player.avatar(),
-                                              .countryIcon = player.countryicon(),
-                                              .gender = player.gender()});
+        data.playerInfos->push_back({.userId = player.uid(),
+                                     .name = player.nickname(),
+                                     .avatar = player.avatar(),
+                                     .countryIcon = player.countryicon(),
+                                     .gender = player.gender()});
     }
-    OnGameLoad(type, gameNo, m_CurrentData);
+    OnGameLoad(type, gameNo, data);
 }
 
-void GameCtrl::OnGameLoad(uint8_t type, const std::string& gameNo, const GameData& data)
+bool GameCtrl::OnGameLoad(uint8_t type, const std::string& gameNo, const GameData& data)
 {
+    // A refused load leaves the running game's data, flags and start as they are.
+    if (m_CurRunGame) {
+        Log::Info("上一个游戏还在运行");
+        return false;
+    }
     m_PracticeStart.Stop();
     m_IsStarted = false;
     m_IsSettled = false;
-    if (m_CurRunGame)
-        return Log::Info("上一个游戏还在运行");
+    m_CurrentData = data;
     const auto entry = SmallGameDictionary().find(gameNo);
-    if (entry == SmallGameDictionary().end())
-        return Log::Error("当前客户端不存在 gameId == {}的游戏", gameNo);
-    if (!entry->second)
-        return Log::Error("game == null");
+    if (entry == SmallGameDictionary().end()) {
+        Log::Error("当前客户端不存在 gameId == {}的游戏", gameNo);
+        return false;
+    }
+    if (!entry->second) {
+        Log::Error("game == null");
+        return false;
+    }
 
     m_CurRunGame = entry->second;
     m_GameType = type;
     AddEvent(type);
-    Tell(&ISmallGameBehaviour::OnLoad, data);
+    Tell(&ISmallGameBehaviour::OnLoad, m_CurrentData);
+    return true;
 }
 
 void GameCtrl::AddEvent(uint8_t type)

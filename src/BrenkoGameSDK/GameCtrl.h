@@ -59,7 +59,8 @@ public:
 private:
     static std::map<std::string, ISmallGameBehaviour*>& SmallGameDictionary();
 
-    void OnGameLoad(uint8_t type, const std::string& gameNo, const GameData& data);
+    /// Whether the game was loaded.
+    bool OnGameLoad(uint8_t type, const std::string& gameNo, const GameData& data);
     void AddEvent(uint8_t type);
     Engine::Routine StartPractice();
     void SendStartDots(const std::string& type, const std::string& event);

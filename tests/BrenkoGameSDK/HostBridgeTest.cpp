@@ -76,12 +76,15 @@ TEST_F(HostBridge, AStartIsIgnoredWhileAnotherIsPreparedButAcceptedDuringAGame)
     RequestPractice("DUEL");
     EXPECT_THAT(Panels(), ElementsAre("Matching"));
     FindOpponent();
+    TakeHostCalls();
 
+    // The loaded game refuses the practice's load, and the practice's start with it.
     LoadPractice("DUEL");
     EXPECT_THAT(Panels(), ElementsAre("Loading"));
     StepSeconds(1);
     EXPECT_THAT(duel.calls, IsEmpty());
-    EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
+    EXPECT_THAT(solo.calls, ElementsAre("load"));
+    EXPECT_THAT(TakeHostCalls(), Each(Not(AnyOf(HasSubstr("start"), HasSubstr("StartTrial")))));
 
     Tell(MESSAGE(PractiseGameOverResp), R"(roomNo: "R")");
     ClickElement("m_Back");
