@@ -146,6 +146,35 @@ TEST_F(Flow, TheSearchTimesOutWhenTheServerSaysEvenIfAnOpponentComesJustAfter)
     EXPECT_TRUE(server->IsClosed());
 }
 
+TEST_F(Flow, ATimeOutReturnsItsFlowOnceWhateverComesDuringTheNotice)
+{
+    // A game that starts takes the panel with it, but the time-out goes on and ends the game.
+    ReachSearch();
+    StepSeconds(10.1);
+    ASSERT_TRUE(IsShown("m_TimeOut"));
+    FindOpponent();
+    StartMatch();
+    EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
+    StepSeconds(1);
+    EXPECT_EQ(Returns(), 1);
+    EXPECT_THAT(solo.calls, ElementsAre("load", "start", "exit"));
+
+    // A return that comes first is the only one.
+    ReachSearch();
+    StepSeconds(10.1);
+    Tell(MESSAGE(MatchCancelResp));
+    StepSeconds(1);
+    EXPECT_EQ(Returns(), 2);
+
+    // Once the match is formed the host may begin another flow, which is not returned in place of this one.
+    ReachSearch();
+    StepSeconds(10.1);
+    FindOpponent();
+    RequestPractice();
+    StepSeconds(1);
+    EXPECT_EQ(Returns(), 2);
+}
+
 TEST_F(Flow, EveryRefusalIsShownAndLeavesNothingBehindItsReturn)
 {
     const char* refusal = R"(code: 7 msg: "No.")";

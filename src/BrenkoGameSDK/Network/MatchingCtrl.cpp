@@ -104,6 +104,7 @@ void MatchingCtrl::StartPractice(const std::string& json)
 void MatchingCtrl::BeginFlow(GameMode mode, const std::string& gameNo)
 {
     // The host may start a flow before the last one has returned.
+    m_TimeOut.Stop();
     CloseUIMatching();
     ClosePracticeLoading();
 
@@ -203,6 +204,11 @@ void MatchingCtrl::CancelMatching()
     Log::Info("tcp发送：取消匹配 21");
     m_Platform.MessageMgr().SendMessage(Id::MatchCancelReq, MatchCancelReq());
     m_Platform.SendDot("Game_match_cancel_btn_click", GameDot({{"Match_time", MatchTime()}}));
+}
+
+void MatchingCtrl::RunTimeOut(Routine timeOut)
+{
+    m_TimeOut = m_Platform.StartRoutine(std::move(timeOut));
 }
 
 void MatchingCtrl::CancelMatchingBack(const MatchCancelResp& data)
@@ -335,6 +341,7 @@ void MatchingCtrl::AddPracticeBack(const PractiseStartResp& data)
 
 void MatchingCtrl::ResetData()
 {
+    m_TimeOut.Stop();
     CurrentGameMode = GameMode::None;
     CurrentGame.clear();
     RoomNo = "";

@@ -4,6 +4,7 @@
 #include "BrenkoGameSDK/Records/ResultRecords.h"
 #include "BrenkoGameSDK/Records/UserData.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/Routine.h"
 
 #include <span>
 
@@ -52,6 +53,8 @@ public:
 
     void SendLogin();
     void CancelMatching();
+    /// Runs the matching panel's time-out on the platform. Only the end of this flow, or the next one, stops it.
+    void RunTimeOut(Engine::Routine timeOut);
 
     // The server's messages.
     /// Answers whether the player is logged in.
@@ -101,6 +104,7 @@ private:
     bool m_IsMatching = false;
     Engine::LifeRef<UIMatching> m_UIMatching;
     Engine::LifeRef<UIPractiseLoading> m_UILoading;
+    Engine::RoutineHandle m_TimeOut;
 };
 
 } // namespace BrenkoGameSDK

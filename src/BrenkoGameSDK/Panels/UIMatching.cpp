@@ -67,7 +67,7 @@ void UIMatching::Tick()
         return;
 
     if (CurrentTime >= TotalTime) {
-        StartRoutine(TimeOut());
+        m_Ctrl->MatchingCtrl().RunTimeOut(TimeOut(m_Ctrl, *this));
         return;
     }
     CurrentTime += Time::Delta();
@@ -81,13 +81,15 @@ void UIMatching::CancelMatching()
     m_Ctrl->MatchingCtrl().CancelMatching();
 }
 
-Routine UIMatching::TimeOut()
+Routine UIMatching::TimeOut(ExchangePlatform* ctrl, LifeRef<UIMatching> panel)
 {
     constexpr double kNoticeSeconds = 0.5;
-    m_IsLoading = false;
-    Show(m_TimeOut, true);
+    panel->m_IsLoading = false;
+    Show(panel->m_TimeOut, true);
     co_await RealSeconds(kNoticeSeconds);
-    m_Ctrl->ReturnPlatform(false);
+    if (panel)
+        panel->Close();
+    ctrl->ReturnPlatform(false);
 }
 
 void UIMatching::SetUserData(const std::shared_ptr<UserData>& uData)

@@ -44,7 +44,8 @@ private:
     void Tick() override;
 
     void ShowPlayer(const PlayerView& view, const std::shared_ptr<UserData>& player);
-    Engine::Routine TimeOut();
+    /// Runs on the platform, since a game may start in the notice and destroy the panel: the host is told all the same.
+    static Engine::Routine TimeOut(ExchangePlatform* ctrl, Engine::LifeRef<UIMatching> panel);
     Engine::Routine ShowPrizesFirst();
     Engine::Routine Reveal();
 
