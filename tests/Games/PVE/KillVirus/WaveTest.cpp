@@ -1,8 +1,13 @@
 #include "Games/PVE/KillVirus/VirusStage.h"
+#include "Games/PVE/KillVirusSDK/KillVirus/Effects/PartActions.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Viruses/VirusTool.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Waves/WaveVirusData.h"
 
+#include <chrono>
+#include <cstdio>
+#include <future>
 #include <set>
+#include <thread>
 
 namespace KillVirus {
 namespace {
@@ -174,6 +179,66 @@ TEST_F(Progress, CountsWhatIsBredAndWhatIsSwallowedButNeverRises)
     for (int i = 0; i < 7; ++i)
         Kill(Place({4, 0}, 1));
     EXPECT_EQ(shown(), "90%") << "10 of 73 - 14 + 31 + 7";
+}
+
+/// Aborts the run if the frame does not end within 30 s, so that a step that spins fails at once rather than at the
+/// suite's time limit.
+void StepOrAbort(Testing::Stage& stage)
+{
+    std::promise<void> stepped;
+    std::thread watchdog([over = stepped.get_future()] {
+        if (over.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+            std::fputs("A frame did not end within 30 seconds\n", stderr);
+            std::abort();
+        }
+    });
+    stage.Step();
+    stepped.set_value();
+    watchdog.join();
+}
+
+using Shortest = VirusStage;
+
+TEST_F(Shortest, AJawLegOfNoTimeEndsAtOnceAndAPlanOfUnderTwoVirusesAllComesSecond)
+{
+    using enum SplitLevel;
+    constexpr float kStroke = 0.4f;
+    const WaveVirusItem virus{NormalVirus, Level1, ColorLevel::Level0}, boss{CureVirus, Level5, ColorLevel::Level0};
+    // Each row gives a swallower's jaw a leg time and splits a plan of so many viruses. The last row is the shortest
+    // plan that splits four to one, beside a jaw that glides again after legs of no time.
+    const struct {
+        float legSeconds, stride; // the jaw's stride is its move from one frame to the next
+        size_t planned;
+        bool hasBoss;
+        std::vector<SplitLevel> second; // the first wave of each is empty
+    } cases[] = {{0, kStroke, 0, false, {}},
+                 {0, kStroke, 0, true, {Level5}},
+                 {0, kStroke, 1, false, {Level1}},
+                 {0, kStroke, 1, true, {Level5, Level1}},
+                 {0.5f, kStroke / 30, 2, true, {Level1, Level5, Level1}}};
+
+    auto& jaw = PartOf(Place({0, 5}, 100, SwallowVirus), "Mouth/Top").Get<VirusPingPongAction>();
+    const auto height = [&] { return jaw.Object().LocalPosition().y; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.legSeconds << " s a leg, " << c.planned << " planned");
+        jaw.Initi(-kStroke * kUp, Vec3(0), c.legSeconds);
+        StepOrAbort(*this);
+        for (int frame = 0; frame < 3; ++frame) {
+            const float before = height();
+            StepOrAbort(*this);
+            EXPECT_THAT(height(), AllOf(Ge(-kStroke), Le(0)));
+            EXPECT_NEAR(std::abs(height() - before), c.stride, 1e-4f);
+        }
+
+        const std::vector<Wave> waves =
+            Plan::SplitWaves(Wave(c.planned, virus), c.hasBoss ? std::optional(boss) : std::nullopt);
+        ASSERT_THAT(waves, SizeIs(2));
+        EXPECT_THAT(waves[0], IsEmpty());
+        std::vector<SplitLevel> second;
+        for (const WaveVirusItem& item : waves[1])
+            second.push_back(item.SplitLevel);
+        EXPECT_EQ(second, c.second);
+    }
 }
 
 using Targets = VirusStage;

@@ -34,8 +34,12 @@ void VirusFadeAction::FadeTo(float alpha, Vec3 position, float time)
 
 void VirusPingPongAction::Initi(Vec3 start, Vec3 end, float duration)
 {
-    // Keeps the share of the way that it has come, so that a quicker stroke does not overshoot.
-    _totalTime *= duration / _duration;
+    // Keeps the share of the way that it has come, so that a quicker stroke does not overshoot. A leg of no time has
+    // no share to keep.
+    if (_duration > 0 && duration > 0)
+        _totalTime *= duration / _duration;
+    else
+        _totalTime = 0;
     m_Start = start;
     m_End = end;
     _duration = duration;
@@ -43,6 +47,12 @@ void VirusPingPongAction::Initi(Vec3 start, Vec3 end, float duration)
 
 void VirusPingPongAction::OnUpdate()
 {
+    if (_duration <= 0) {
+        // A leg of no time ends as it begins, one a frame: the part stands at either end in turn.
+        _isUp = !_isUp;
+        Object().SetLocalPosition(_isUp ? m_Start : m_End);
+        return;
+    }
     for (_totalTime += Time::Delta(); _totalTime >= _duration; _totalTime -= _duration)
         _isUp = !_isUp;
     const float share = _totalTime / _duration;

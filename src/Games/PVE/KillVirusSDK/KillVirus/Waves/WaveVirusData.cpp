@@ -2,6 +2,7 @@
 
 #include "Games/PVE/KillVirusSDK/KillVirus/Viruses/VirusTool.h"
 
+#include <algorithm>
 #include <array>
 
 namespace KillVirus {
@@ -56,15 +57,25 @@ int WaveVirusDataAdapter::Load(int level)
 
     Wave items = FillData();
     VirusTool::Reshuffle(items);
-    const size_t firstWave = items.size() * 4 / 5 - 1;
+    std::optional<WaveVirusItem> boss;
     if (_data.HasBoss)
-        items.insert(items.end() - 1, {_curBossName, SplitLevel::Level5, ColorLevel::Level0});
-    _data.Data = {Wave(items.begin(), items.begin() + firstWave), Wave(items.begin() + firstWave, items.end())};
+        boss = {_curBossName, SplitLevel::Level5, ColorLevel::Level0};
+    _data.Data = SplitWaves(std::move(items), boss);
 
     int bodies = 0;
-    for (const WaveVirusItem& item : items)
-        bodies += VirusTool::GetChildSplit(item.SplitLevel, item.VirusName);
+    for (const Wave& wave : _data.Data) {
+        for (const WaveVirusItem& item : wave)
+            bodies += VirusTool::GetChildSplit(item.SplitLevel, item.VirusName);
+    }
     return bodies;
+}
+
+std::vector<Wave> WaveVirusDataAdapter::SplitWaves(Wave items, const std::optional<WaveVirusItem>& boss)
+{
+    const auto firstWave = static_cast<ptrdiff_t>(std::max<size_t>(items.size() * 4 / 5, 1) - 1);
+    if (boss)
+        items.insert(items.empty() ? items.end() : items.end() - 1, *boss);
+    return {Wave(items.begin(), items.begin() + firstWave), Wave(items.begin() + firstWave, items.end())};
 }
 
 int WaveVirusDataAdapter::GetSplitLevel1(int level)

@@ -34,6 +34,10 @@ public:
     static const Wave& GetWaveVirus() { return _data.Data.at(WaveIndex); }
     static bool IsShowBoss() { return _data.HasBoss; }
 
+    /// Splits a shuffled plan: the first four fifths of it less one come first and the rest second, with the boss,
+    /// if there is one, last but one. A plan of fewer than two viruses leaves the first wave empty.
+    static std::vector<Wave> SplitWaves(Wave items, const std::optional<WaveVirusItem>& boss);
+
     static int GetSplitLevel1(int level);
     static int GetSplitLevel2(int level);
     static int GetSplitLevel3(int level);
