@@ -131,6 +131,29 @@ TEST_F(Flow, ACancelReturnsOnlyOnceTheServerAgrees)
     EXPECT_EQ(Returns(), 1);
 }
 
+TEST_F(Flow, ACancelBeforeTheLoginReturnsAtOnceAndSendsNothing)
+{
+    const auto expectReturned = [&](int returns) {
+        EXPECT_THAT(Panels(), IsEmpty());
+        EXPECT_EQ(Returns(), returns);
+        EXPECT_THAT(TakeHostCalls(), ElementsAre("3", "2 Game_match_cancel_btn_click GameID=SOLO Match_time=0", "1"));
+    };
+
+    // Connected, and the login is on its way.
+    RequestMatch();
+    Accept();
+    ClickElement("m_Return");
+    EXPECT_TRUE(server->IsClosed());
+    expectReturned(1);
+
+    // Not even connected.
+    HoldCallers();
+    RequestMatch();
+    ClickElement("m_Return");
+    StepSeconds(1);
+    expectReturned(2);
+}
+
 TEST_F(Flow, TheSearchTimesOutWhenTheServerSaysEvenIfAnOpponentComesJustAfter)
 {
     ReachSearch();

@@ -103,6 +103,14 @@ protocol::TokenLoginReq PlatformStage::Accept()
     return Hear(MESSAGE(TokenLoginReq));
 }
 
+// A full queue of callers drops the next one's first packet, so its connect waits to try again.
+void PlatformStage::HoldCallers()
+{
+    m_Acceptor.listen(0);
+    m_HeldCaller.emplace(ConnectTo(m_Port));
+    Await([&] { return IsCalled(); });
+}
+
 /// Messages are handled in order, so once an unknown one has been logged, all before it are through.
 void PlatformStage::AwaitHandled()
 {

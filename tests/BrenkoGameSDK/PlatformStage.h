@@ -45,6 +45,8 @@ public:
     /// Takes the client's next connection, and its login.
     protocol::TokenLoginReq Accept();
     void StopListening() { m_Acceptor.close(); }
+    /// Leaves the client's next connect pending: the server takes one caller at most, and has one already.
+    void HoldCallers();
     bool IsCalled() { return IsReadable(m_Acceptor); }
 
     /// Sends a message, and waits until the client has handled it or has left.
@@ -105,6 +107,7 @@ private:
 
     asio::ip::tcp::acceptor m_Acceptor{BlockingIo(), Loopback()};
     int m_Port = m_Acceptor.local_endpoint().port();
+    std::optional<asio::ip::tcp::socket> m_HeldCaller;
     Engine::Log::Recorder m_Log{Engine::Log::Level::Info};
     std::vector<std::string> m_LogLines, m_HostCalls;
     int m_Returns = 0;

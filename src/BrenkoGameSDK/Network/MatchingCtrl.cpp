@@ -201,9 +201,16 @@ void MatchingCtrl::AddMatchingBack(const MatchResp& data)
 
 void MatchingCtrl::CancelMatching()
 {
-    Log::Info("tcp发送：取消匹配 21");
-    m_Platform.MessageMgr().SendMessage(Id::MatchCancelReq, MatchCancelReq());
+    // Before the login the server has no search of this player to cancel, and the connection may not be up yet.
+    if (m_HasLoggedIn) {
+        Log::Info("tcp发送：取消匹配 21");
+        m_Platform.MessageMgr().SendMessage(Id::MatchCancelReq, MatchCancelReq());
+    }
     m_Platform.SendDot("Game_match_cancel_btn_click", GameDot({{"Match_time", MatchTime()}}));
+    if (!m_HasLoggedIn) {
+        Log::Info("Cancelled before the login: the attempt ends as an agreed cancel does");
+        m_Platform.ReturnPlatform(false);
+    }
 }
 
 void MatchingCtrl::RunTimeOut(Routine timeOut)

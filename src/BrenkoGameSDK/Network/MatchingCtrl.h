@@ -52,6 +52,7 @@ public:
     void StartPractice(const std::string& json);
 
     void SendLogin();
+    /// Asks the server to cancel the search; before the login there is none, and the attempt ends at once.
     void CancelMatching();
     /// Runs the matching panel's time-out on the platform. Only the end of this flow, or the next one, stops it.
     void RunTimeOut(Engine::Routine timeOut);
