@@ -79,7 +79,31 @@ void Shooter(benchmark::State& state)
     state.counters["drawCalls"] = static_cast<double>(runtime.Stats().drawCalls);
 }
 
+/// One smallest dart virus left alone, whose volleys fill the field. The frames measured come after 90 seconds.
+void DartField(benchmark::State& state)
+{
+    constexpr int kUnattendedFrames = 90 * 60;
+    Runtime runtime({.windowSize = kWindow});
+    OpenArena(runtime);
+    VirusGameMrg::Instance().VirusPlayer()->SetPlayerState(/*isShoot=*/false, /*isControl=*/false);
+    VirusMrg& spawner = VirusMrg::Instance();
+    const int health = VirusTool::GetVirusHealthByColorLevel(VirusName::DartVirus, 1, ColorLevel::Level0);
+    spawner.SpawnVirus(VirusName::DartVirus, {ColorLevel::Level0, health, 3, Rotated(kUp, 150), SplitLevel::Level1},
+                       {0, 4, 0}, true);
+
+    size_t peak = 0;
+    const auto frame = [&] {
+        runtime.Frame(kFrame);
+        peak = std::max(peak, spawner.LiveCount());
+    };
+    for (int i = 0; i < kUnattendedFrames; ++i)
+        frame();
+    Measure(state, frame);
+    state.counters["peakAlive"] = static_cast<double>(peak);
+}
+
 BENCHMARK(Shooter)->Arg(300)->Arg(600)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DartField)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Bench

@@ -1,6 +1,8 @@
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Games/PVE/KillVirus/VirusStage.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Effects/LinkLines.h"
+#include "Games/PVE/KillVirusSDK/KillVirus/Viruses/Kinds/DartVirus.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Viruses/Rosette.h"
 
 namespace KillVirus {
@@ -338,6 +340,19 @@ TEST_F(VirusKind, DartFiresOneVolleyPerBurstAndNoneAfterGameOver)
     Game().GameOver();
     StepSeconds(30);
     EXPECT_THAT(Alive(), SizeIs(4));
+}
+
+TEST_F(VirusKind, DartsLeftAloneFillTheFieldNoFurtherThanTheCapAndTheLevelCountsOnlyWhatWasBred)
+{
+    constexpr size_t kCap = Enemy::Entity::DartVirus::kMostAlive;
+    Place({0, 5}, 9, DartVirus, Level1, {0, -3});
+    ASSERT_TRUE(StepUntil([] { return Alive().size() + 3 > kCap; }));
+    EXPECT_FALSE(StepUntil([] { return Alive().size() > kCap; }, 30));
+
+    const size_t bred = Alive().size();
+    for (BaseVirus& virus : Alive())
+        Dismiss(virus);
+    EXPECT_NEAR(Object("Progress/Fill").Get<Image>().fill, 25.0f / (25 + bred), 1e-4) << "25 are planned";
 }
 
 TEST_F(VirusKind, TheSmallestExplosivePaysNothingAndStandsStillUntilItBursts)

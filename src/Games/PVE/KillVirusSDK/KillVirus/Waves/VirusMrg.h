@@ -28,6 +28,7 @@ public:
     BaseVirus* GetRandomVirus() const;
     /// In the order of their spawning. It is a copy, so viruses may die and be born while it is walked.
     std::vector<Engine::LifeRef<BaseVirus>> LiveViruses() const { return _virusObjects; }
+    size_t LiveCount() const { return _virusObjects.size(); }
 
     // A buff reaches the viruses that are alive when it starts, and no later ones.
     void ActiveVirus();

@@ -5,6 +5,7 @@
 #include "Games/PVE/KillVirusSDK/KillVirus/Flow/VirusGameMrg.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Viruses/VirusMove.h"
 #include "Games/PVE/KillVirusSDK/KillVirus/Viruses/VirusTool.h"
+#include "Games/PVE/KillVirusSDK/KillVirus/Waves/VirusMrg.h"
 
 namespace KillVirus::Enemy::Entity {
 
@@ -77,8 +78,11 @@ void DartVirus::RunAway()
     // With nobody to shoot them, they would breed behind the result panel until the client froze.
     if (VirusGameMrg::Instance().IsGameOver())
         return;
+    constexpr int kSector = 120, kVolley = 360 / kSector;
+    // Nor while the field is full: left alone, the smallest would breed until a frame took seconds.
+    if (VirusMrg::Instance().LiveCount() + kVolley > kMostAlive)
+        return;
 
-    constexpr int kSector = 120;
     for (int start = 0; start < 360; start += kSector) {
         const Vec3 direction = Rotated(kRight, Random::Int(start, start + kSector));
         Breed(VirusTool::GetColorLevel(CurColorLevel), VirusMove().OriginSpeed, direction, Smaller(SplitLevel));

@@ -7,6 +7,9 @@ namespace KillVirus::Enemy::Entity {
 /// Winds up its blades and fires three more of its kind, over and over.
 class DartVirus final : public Virus {
 public:
+    /// No volley passes it: over twice a play's 85 alive while the ship keeps up, and a frame of 200 is quick.
+    static constexpr size_t kMostAlive = 200;
+
     DartVirus() : Virus(VirusName::DartVirus) {}
     void Bind(Engine::Fields& fields) override;
     void Born(const VirusData& virusData) override;
