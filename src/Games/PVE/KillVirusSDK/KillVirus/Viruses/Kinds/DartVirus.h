@@ -7,8 +7,9 @@ namespace KillVirus::Enemy::Entity {
 /// Winds up its blades and fires three more of its kind, over and over.
 class DartVirus final : public Virus {
 public:
-    /// No volley passes it: over twice a play's 85 alive while the ship keeps up, and a frame of 200 is quick.
-    static constexpr size_t kMostAlive = 200;
+    /// No volley passes it. The waves alone bring at most 85 at a time, and a play held at 150 keeps even its busiest
+    /// second of frames under a tenth of a frame's time; at 200 it does not.
+    static constexpr size_t kMostAlive = 150;
 
     DartVirus() : Virus(VirusName::DartVirus) {}
     void Bind(Engine::Fields& fields) override;
