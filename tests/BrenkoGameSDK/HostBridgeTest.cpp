@@ -46,6 +46,7 @@ TEST_F(HostBridge, TheTokenReachesNoLogLine)
           R"({"jsonData":"{\"token\":\"s3cret\"}"})"})
         CallText(text);
     PlayPractice();
+    Platform().ReturnPlatform(false);
     Call(0, "echo s3cret");
     Call(4, R"({"gameNo":"SOLO","gameIcon":"icon?key=s3cret"})");
     Accept();
@@ -70,26 +71,70 @@ TEST_F(HostBridge, AStartWithoutAUsableLoginRecordShowsAnError)
     EXPECT_EQ(Returns(), 3);
 }
 
-TEST_F(HostBridge, AStartIsIgnoredWhileAnotherIsPreparedButAcceptedDuringAGame)
+TEST_F(HostBridge, AStartIsIgnoredWhileAnotherIsPrepared)
 {
     ReachSearch();
     RequestPractice("DUEL");
     EXPECT_THAT(Panels(), ElementsAre("Matching"));
+    ExpectSilence();
     FindOpponent();
-    TakeHostCalls();
+    StartMatch();
+    EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
+}
 
-    // The loaded game refuses the practice's load, and the practice's start with it.
-    LoadPractice("DUEL");
-    EXPECT_THAT(Panels(), ElementsAre("Loading"));
-    StepSeconds(1);
+TEST_F(HostBridge, AStartIsRefusedFromAGamesLoadUntilItsReturnAndTheGamePlaysOnToItsResult)
+{
+    const struct {
+        const char* game;
+        std::function<void()> reach;
+        bool isPractice;
+        std::vector<std::string> panels; // in front of the game when the host asks
+    } running[] = {{"a matched game", [&] { PlayMatch(); }, false, {}},
+                   {"a practice", [&] { PlayPractice(); }, true, {}},
+                   {"a practice whose start is pending", [&] { LoadPractice(), StepSeconds(0.5); }, true, {"Loading"}}};
+    const struct {
+        int index;
+        const char* name;
+        const char* request;
+    } requests[] = {{2, "match", R"({"gameNo":"DUEL","battleType":3})"},
+                    {3, "room", R"({"gameNo":"DUEL","gameRoomNo":"42"})"},
+                    {4, "practice", R"({"gameNo":"DUEL","gameName":"Duel"})"}};
+
+    int returns = 0;
+    for (const auto& game : running) {
+        for (const auto& [index, name, request] : requests) {
+            SCOPED_TRACE(fmt::format("{}, asked for a {}", game.game, name));
+            solo.calls.clear();
+            game.reach();
+            TakeHostCalls();
+            Engine::Log::Recorder warnings(Level::Warning);
+
+            Call(index, request);
+            EXPECT_THAT(warnings.Take(), Contains(HasSubstr(fmt::format("Refusing the host's {} request", name))));
+            EXPECT_THAT(TakeHostCalls(), IsEmpty());
+            ASSERT_EQ(Panels(), game.panels);
+            ExpectSilence();
+            EXPECT_FALSE(IsCalled());
+
+            StepSeconds(1);
+            EXPECT_THAT(Panels(), IsEmpty());
+            EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
+            solo.finish(8);
+            EXPECT_EQ(Hear(MESSAGE(PlayerExitReq)).score(), 8);
+            if (game.isPractice) {
+                Tell(MESSAGE(PractiseGameOverResp), R"(roomNo: "R" score: 8)");
+                EXPECT_THAT(Panels(), ElementsAre("PractiseWin"));
+            } else {
+                Tell(MESSAGE(PlayerExitResp), "score: 8");
+                Settle();
+                EXPECT_THAT(Panels(), ElementsAre("FightScore_Win"));
+            }
+            ClickElement("m_Back");
+            EXPECT_EQ(Returns(), ++returns);
+            EXPECT_THAT(solo.calls, ElementsAre("load", "start", "settle", "exit"));
+        }
+    }
     EXPECT_THAT(duel.calls, IsEmpty());
-    EXPECT_THAT(solo.calls, ElementsAre("load"));
-    EXPECT_THAT(TakeHostCalls(), Each(Not(AnyOf(HasSubstr("start"), HasSubstr("StartTrial")))));
-
-    Tell(MESSAGE(PractiseGameOverResp), R"(roomNo: "R")");
-    ClickElement("m_Back");
-    EXPECT_EQ(solo.calls.back(), "exit");
-    EXPECT_EQ(Returns(), 1);
 }
 
 TEST_F(HostBridge, TheTestPanelStartsFlowsOfWhichTheHostHearsNothing)

@@ -56,10 +56,11 @@ public:
         server->Send<Message>(kind.id, text);
         AwaitHandled();
     }
+    /// The client's keep-alive ping may come between any two messages, by its own clock, and is passed over.
     template <class Message>
     Message Hear(Kind<Message> kind)
     {
-        return server->Receive<Message>(kind.id);
+        return server->Receive<Message>(kind.id, Protocol::MessageId::Ping);
     }
     void AwaitHandled();
     /// The client has sent nothing that the test has not heard.

@@ -56,11 +56,15 @@ public:
         Write(TovaldSDK::TCP::MakeFrame(TovaldSDK::TCP::TCPUtils::AddIndexToData(id, Protocol::Encode(message))));
     }
 
+    /// Passes over the messages of ID `passedOver` that come first, unless that is the one asked for.
     template <class Message>
-    Message Receive(std::int32_t id)
+    Message Receive(std::int32_t id, std::optional<std::int32_t> passedOver = std::nullopt)
     {
-        const Bytes payload = NextPayload().value();
-        const std::int32_t received = TovaldSDK::TCP::TCPUtils::BytesToIntJava(payload, 0);
+        Bytes payload = NextPayload().value();
+        std::int32_t received = TovaldSDK::TCP::TCPUtils::BytesToIntJava(payload, 0);
+        for (; passedOver && received == *passedOver && received != id;
+             received = TovaldSDK::TCP::TCPUtils::BytesToIntJava(payload, 0))
+            payload = NextPayload().value();
         Message message;
         if (received != id || !Protocol::Parse(std::span(payload).subspan(sizeof id), message))
             throw std::runtime_error(fmt::format("expected message {}, got {}", id, received));

@@ -77,7 +77,7 @@ void MatchingCtrl::SetLoginData(const std::string& json)
 
 void MatchingCtrl::StartMatching(const std::string& json)
 {
-    if (const auto request = m_IsMatching ? std::nullopt : ReadRequest<BrenkoGameSDK::AddMatching>(json)) {
+    if (const auto request = MayStart("match") ? ReadRequest<BrenkoGameSDK::AddMatching>(json) : std::nullopt) {
         m_MatchingData = *request;
         BeginFlow(GameMode::Matching, request->gameNo);
         m_UIMatching = UIMatching::Create(m_Platform, {request->gameName, request->gameIcon, request->gameNo, false});
@@ -86,7 +86,7 @@ void MatchingCtrl::StartMatching(const std::string& json)
 
 void MatchingCtrl::StartRoomGame(const std::string& json)
 {
-    if (const auto request = m_IsMatching ? std::nullopt : ReadRequest<StartRoomData>(json)) {
+    if (const auto request = MayStart("room") ? ReadRequest<StartRoomData>(json) : std::nullopt) {
         m_RoomData = *request;
         BeginFlow(GameMode::Room, request->gameNo);
         m_UIMatching = UIMatching::Create(m_Platform, {request->gameName, request->gameIcon, request->gameNo, true});
@@ -95,10 +95,20 @@ void MatchingCtrl::StartRoomGame(const std::string& json)
 
 void MatchingCtrl::StartPractice(const std::string& json)
 {
-    if (const auto request = m_IsMatching ? std::nullopt : ReadRequest<Practice>(json)) {
+    if (const auto request = MayStart("practice") ? ReadRequest<Practice>(json) : std::nullopt) {
         BeginFlow(GameMode::Practice, request->gameNo);
         m_UILoading = UIPractiseLoading::Create(m_Platform, {request->gameName, request->gameIcon, request->gameNo});
     }
+}
+
+/// One game at a time: the one that is loaded plays on to its result and its return, whatever the host asks.
+bool MatchingCtrl::MayStart(std::string_view request) const
+{
+    if (m_Platform.GameCtrl().HasGame()) {
+        Log::Warning("Refusing the host's {} request: {} is being played", request, CurrentGame);
+        return false;
+    }
+    return !m_IsMatching;
 }
 
 void MatchingCtrl::BeginFlow(GameMode mode, const std::string& gameNo)

@@ -45,7 +45,8 @@ public:
     /// Logs that `what` is dropped, if the answer is no.
     bool HasLoggedIn(std::string_view what) const;
 
-    // The host's requests, as JSON. A start is ignored while another is being prepared.
+    // The host's requests, as JSON. A start is ignored while another is being prepared, and refused from the load of
+    // a game until the return to the host.
     void SetLoginData(const std::string& json);
     void StartMatching(const std::string& json);
     void StartRoomGame(const std::string& json);
@@ -56,6 +57,8 @@ public:
     void CancelMatching();
     /// Runs the matching panel's time-out on the platform. Only the end of this flow, or the next one, stops it.
     void RunTimeOut(Engine::Routine timeOut);
+    /// The search has timed out, and its notice shows until the return.
+    bool IsTimingOut() const { return m_TimeOut.IsRunning(); }
 
     // The server's messages.
     /// Answers whether the player is logged in.
@@ -80,6 +83,7 @@ public:
 private:
     using Players = std::span<const protocol::PlayerBaseDTO>;
 
+    bool MayStart(std::string_view request) const;
     void BeginFlow(GameMode mode, const std::string& gameNo);
     void SelectGameMode();
     void AddMatching();
