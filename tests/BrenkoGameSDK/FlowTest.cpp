@@ -171,31 +171,52 @@ TEST_F(Flow, TheSearchTimesOutWhenTheServerSaysEvenIfAnOpponentComesJustAfter)
 
 TEST_F(Flow, ATimeOutReturnsItsFlowOnceWhateverComesDuringTheNotice)
 {
-    // A game that starts takes the panel with it, but the time-out goes on and ends the game.
-    ReachSearch();
-    StepSeconds(10.1);
-    ASSERT_TRUE(IsShown("m_TimeOut"));
-    FindOpponent();
-    StartMatch();
-    EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
-    StepSeconds(1);
-    EXPECT_EQ(Returns(), 1);
-    EXPECT_THAT(solo.calls, ElementsAre("load", "start", "exit"));
+    // Once the notice shows, an opponent may still be found, but the game does not start, and nothing shows it.
+    const struct {
+        const char* road;
+        std::function<void()> search, findOpponent;
+        double searchSeconds;
+    } roads[] = {{"a match", [&] { ReachSearch(); }, [&] { FindOpponent(); }, 10},
+                 {"a room",
+                  [&] {
+                      RequestRoom();
+                      Accept();
+                      LogIn();
+                  },
+                  [&] { Tell(MESSAGE(CustomRoomPlayerEnterResp), "playerList { uid: 1 } playerList { uid: 2 }"); },
+                  100}};
+    int returns = 0;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        solo.calls.clear();
+        road.search();
+        StepSeconds(road.searchSeconds + 0.1);
+        ASSERT_TRUE(IsShown("m_TimeOut"));
+        TakeHostCalls();
+        road.findOpponent();
+        StartMatch();
+        EXPECT_THAT(solo.calls, ElementsAre("load"));
+        EXPECT_TRUE(IsCovered());
+        EXPECT_THAT(TakeHostCalls(), Each(Not(AnyOf(HasSubstr("start"), HasSubstr("StartTrial")))));
+        StepSeconds(1);
+        EXPECT_EQ(Returns(), ++returns);
+        EXPECT_THAT(solo.calls, ElementsAre("load", "exit"));
+    }
 
     // A return that comes first is the only one.
     ReachSearch();
     StepSeconds(10.1);
     Tell(MESSAGE(MatchCancelResp));
     StepSeconds(1);
-    EXPECT_EQ(Returns(), 2);
+    EXPECT_EQ(Returns(), 3);
 
-    // Once the match is formed the host may begin another flow, which is not returned in place of this one.
+    // Once the search has failed the host may begin another flow, which is not returned in place of this one.
     ReachSearch();
     StepSeconds(10.1);
-    FindOpponent();
+    Tell(MESSAGE(MatchResultResp), "code: 1");
     RequestPractice();
     StepSeconds(1);
-    EXPECT_EQ(Returns(), 2);
+    EXPECT_EQ(Returns(), 3);
 }
 
 TEST_F(Flow, EveryRefusalIsShownAndLeavesNothingBehindItsReturn)
