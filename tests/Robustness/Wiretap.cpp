@@ -46,8 +46,10 @@ void Wiretap::Pump()
         return;
 
     m_Line->client.Read();
-    while (const std::optional<Bytes> payload = Take(m_Line->client))
+    while (const std::optional<Bytes> payload = Take(m_Line->client)) {
+        heard.push_back(TCPUtils::BytesToIntJava(*payload, 0));
         m_Line->server.Write(MakeFrame(*payload));
+    }
 
     m_Line->server.Read();
     while (const std::optional<Bytes> payload = Take(m_Line->server)) {

@@ -44,6 +44,8 @@ public:
 
     /// May change the body of each message of the server.
     std::function<void(int32_t id, Bytes& body)> tamper;
+    /// The IDs of the client's messages that have been passed on, in their order.
+    std::vector<int32_t> heard;
 
 private:
     struct End {

@@ -21,7 +21,8 @@ void StandaloneGame::OnExit()
 
 void StandaloneGame::SetScore(int score) const
 {
-    if (m_OnSendScores)
+    // The exit request has carried the play's last word on its score.
+    if (m_OnSendScores && !m_Finished)
         m_OnSendScores(score, {});
 }
 

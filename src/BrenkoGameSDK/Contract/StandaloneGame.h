@@ -19,7 +19,7 @@ public:
     /// No score is reported after this, and a scene that is still to come calls nothing.
     void OnExit() override;
 
-    /// Reports a running score.
+    /// Reports a running score, until the play's final score has gone out.
     void SetScore(int score) const;
     /// Asks the player whether to quit; `m_Back` or `m_Cancel` follows.
     virtual void GameExit();

@@ -79,7 +79,7 @@ TEST_F(Flow, ATouchOfAVirusEndsThePlayOnce)
     const size_t sent = scores.size();
     StepSeconds(10);
     EXPECT_THAT(finalScores, ElementsAre(4));
-    EXPECT_EQ(scores.size(), sent + 1);
+    EXPECT_EQ(scores.size(), sent) << "the final score was the last";
     EXPECT_THAT(Named("Ship"), IsEmpty());
     EXPECT_EQ(Game().Spawner().LiveViruses().size(), 2u) << "the waves went on";
 }

@@ -95,7 +95,7 @@ TEST_F(FruitEnding, AMergeInTheLineEndsTheGameAtOnceAndCounts)
     EXPECT_THAT(finalScores, ElementsAre(14));
 }
 
-TEST_F(FruitEnding, LeavingSettlesWithTheScoreAndLaterMergesCountUntilTheExit)
+TEST_F(FruitEnding, LeavingSettlesWithTheScoreAndLaterMergesReportNoMore)
 {
     Play(180);
     ScoreAMerge();
@@ -105,12 +105,13 @@ TEST_F(FruitEnding, LeavingSettlesWithTheScoreAndLaterMergesCountUntilTheExit)
 
     PutOnFloor(2, Radius(2));
     Step(2);
-    EXPECT_THAT(scores, ElementsAre(4, 12));
+    EXPECT_EQ(Game().score, 12) << "the two have merged";
+    EXPECT_THAT(scores, ElementsAre(4));
     EXPECT_EQ(TextOf("Score"), "4");
 
     ShuiGuo2048GameCtrl::Instance().OnExit();
     Game().GenerateItem(0, 0, 0, 5);
-    EXPECT_THAT(scores, ElementsAre(4, 12));
+    EXPECT_THAT(scores, ElementsAre(4));
 }
 
 TEST_F(FruitEnding, ASecondGameCanBePlayedAndSettledEvenBeforeItsStart)

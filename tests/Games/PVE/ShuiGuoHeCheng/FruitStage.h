@@ -43,9 +43,10 @@ protected:
     ItemCtrl& Put(int level, Vec2 place)
     {
         const int score = Game().score;
+        const size_t reported = scores.size();
         Game().GenerateItem(place.x, place.y, 0, level);
         Game().score = score;
-        scores.pop_back();
+        scores.resize(reported);
         return *Pile().back();
     }
     ItemCtrl& PutOnFloor(int level, float x) { return Put(level, {x, Floor() + Radius(level)}); }
