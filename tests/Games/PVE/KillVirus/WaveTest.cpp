@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -199,47 +200,103 @@ void StepOrAbort(Testing::Stage& stage)
 
 using Shortest = VirusStage;
 
-TEST_F(Shortest, AJawLegOfNoTimeEndsAtOnceAndAPlanOfUnderTwoVirusesAllComesSecond)
+TEST_F(Shortest, AJawLegOfAnyTimeEndsWithinItsFrame)
 {
-    using enum SplitLevel;
     constexpr float kStroke = 0.4f;
-    const WaveVirusItem virus{NormalVirus, Level1, ColorLevel::Level0}, boss{CureVirus, Level5, ColorLevel::Level0};
-    // Each row gives a swallower's jaw a leg time and splits a plan of so many viruses. The last row is the shortest
-    // plan that splits four to one, beside a jaw that glides again after legs of no time.
+    // Each row gives a swallower's jaw a leg time. A leg of no time stands at either end in turn, and one far below a
+    // frame lands anywhere between them; the last row glides again.
     const struct {
-        float legSeconds, stride; // the jaw's stride is its move from one frame to the next
-        size_t planned;
-        bool hasBoss;
-        std::vector<SplitLevel> second; // the first wave of each is empty
-    } cases[] = {{0, kStroke, 0, false, {}},
-                 {0, kStroke, 0, true, {Level5}},
-                 {0, kStroke, 1, false, {Level1}},
-                 {0, kStroke, 1, true, {Level5, Level1}},
-                 {0.5f, kStroke / 30, 2, true, {Level1, Level5, Level1}}};
+        float legSeconds;
+        std::optional<float> stride; // the jaw's move from one frame to the next
+    } cases[] = {{0, kStroke}, {1e-10f, {}}, {std::numeric_limits<float>::denorm_min(), {}}, {0.5f, kStroke / 30}};
 
     auto& jaw = PartOf(Place({0, 5}, 100, SwallowVirus), "Mouth/Top").Get<VirusPingPongAction>();
     const auto height = [&] { return jaw.Object().LocalPosition().y; };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.legSeconds << " s a leg, " << c.planned << " planned");
+        SCOPED_TRACE(testing::Message() << c.legSeconds << " s a leg");
         jaw.Initi(-kStroke * kUp, Vec3(0), c.legSeconds);
         StepOrAbort(*this);
         for (int frame = 0; frame < 3; ++frame) {
             const float before = height();
             StepOrAbort(*this);
             EXPECT_THAT(height(), AllOf(Ge(-kStroke), Le(0)));
-            EXPECT_NEAR(std::abs(height() - before), c.stride, 1e-4f);
+            if (c.stride)
+                EXPECT_NEAR(std::abs(height() - before), *c.stride, 1e-4f);
         }
+    }
+}
 
+TEST(WavePlan, APlanOfUnderThreeVirusesAllComesSecond)
+{
+    using enum SplitLevel;
+    const WaveVirusItem virus{NormalVirus, Level1, ColorLevel::Level0}, boss{CureVirus, Level5, ColorLevel::Level0};
+    const struct {
+        size_t planned;
+        bool hasBoss;
+        std::vector<SplitLevel> first, second;
+    } cases[] = {{0, false, {}, {}},
+                 {0, true, {}, {Level5}},
+                 {1, true, {}, {Level5, Level1}},
+                 {2, true, {}, {Level1, Level5, Level1}},
+                 {3, true, {Level1}, {Level1, Level5, Level1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planned);
         const std::vector<Wave> waves =
             Plan::SplitWaves(Wave(c.planned, virus), c.hasBoss ? std::optional(boss) : std::nullopt);
         ASSERT_THAT(waves, SizeIs(2));
-        EXPECT_THAT(waves[0], IsEmpty());
-        std::vector<SplitLevel> second;
-        for (const WaveVirusItem& item : waves[1])
-            second.push_back(item.SplitLevel);
-        EXPECT_EQ(second, c.second);
+        for (int i = 0; i < 2; ++i) {
+            std::vector<SplitLevel> sizes;
+            for (const WaveVirusItem& item : waves[i])
+                sizes.push_back(item.SplitLevel);
+            EXPECT_EQ(sizes, i == 0 ? c.first : c.second);
+        }
     }
 }
+
+struct ShortPlan {
+    size_t planned;
+    bool hasBoss;
+
+    friend void PrintTo(const ShortPlan& plan, std::ostream* out)
+    {
+        *out << plan.planned << (plan.hasBoss ? " and a boss" : "");
+    }
+};
+
+class ShortPlans : public VirusStage, public WithParamInterface<ShortPlan> {};
+
+/// The level's own flow, from its first wave to the next level, with whatever comes killed at once.
+TEST_P(ShortPlans, BringAllTheirVirusesAndTheirBossAndEndTheirLevel)
+{
+    using enum SplitLevel;
+    const WaveVirusItem virus{NormalVirus, Level1, ColorLevel::Level0}, boss{CureVirus, Level5, ColorLevel::Level0};
+    const int bodies =
+        Plan::Load(Wave(GetParam().planned, virus), GetParam().hasBoss ? std::optional(boss) : std::nullopt);
+    Game().Spawner().GameStart(bodies);
+
+    int kills = 0, bosses = 0;
+    constexpr int kMostFrames = 30 * 60;
+    for (int frame = 0; frame < kMostFrames && VirusGameDataAdapter::GetLevel() == 1; ++frame) {
+        for (const Life& each : Alive()) {
+            if (!each)
+                continue; // swallowed, or taken with another
+            bosses += each->SplitLevel == Level5;
+            Kill(*each);
+            ++kills;
+        }
+        StepOrAbort(*this);
+    }
+    EXPECT_EQ(VirusGameDataAdapter::GetLevel(), 2);
+    EXPECT_EQ(kills, bodies);
+    EXPECT_EQ(bosses, GetParam().hasBoss ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShortPlans,
+                         Values(ShortPlan{0, false}, ShortPlan{0, true}, ShortPlan{1, false}, ShortPlan{1, true},
+                                ShortPlan{2, false}, ShortPlan{2, true}, ShortPlan{5, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.planned) + (info.param.hasBoss ? "AndABoss" : "");
+                         });
 
 using Targets = VirusStage;
 

@@ -3,6 +3,8 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 
+#include <cmath>
+
 namespace KillVirus {
 
 using namespace Engine;
@@ -37,7 +39,7 @@ void VirusPingPongAction::Initi(Vec3 start, Vec3 end, float duration)
     // Keeps the share of the way that it has come, so that a quicker stroke does not overshoot. A leg of no time has
     // no share to keep.
     if (_duration > 0 && duration > 0)
-        _totalTime *= duration / _duration;
+        _totalTime = _totalTime / _duration * duration; // the share first: a ratio of two legs may overflow
     else
         _totalTime = 0;
     m_Start = start;
@@ -53,8 +55,12 @@ void VirusPingPongAction::OnUpdate()
         Object().SetLocalPosition(_isUp ? m_Start : m_End);
         return;
     }
-    for (_totalTime += Time::Delta(); _totalTime >= _duration; _totalTime -= _duration)
+    // However many legs a frame spans, in one step: a leg far shorter than a frame would take a count of each.
+    _totalTime += Time::Delta();
+    const double legs = std::floor(static_cast<double>(_totalTime) / _duration);
+    if (std::fmod(legs, 2) != 0)
         _isUp = !_isUp;
+    _totalTime = std::fmod(_totalTime, _duration);
     const float share = _totalTime / _duration;
     Object().SetLocalPosition(Lerp(m_Start, m_End, _isUp ? share : 1 - share));
 }

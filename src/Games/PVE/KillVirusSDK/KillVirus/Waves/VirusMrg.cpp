@@ -33,6 +33,11 @@ void StopBuff(const std::vector<LifeRef<VirusBuffMrg>>& buffMrgs, VirusPropEnum 
 
 void VirusMrg::GameStart()
 {
+    GameStart(Plan::Load(VirusGameDataAdapter::GetLevel()));
+}
+
+void VirusMrg::GameStart(int bodies)
+{
     constexpr int kFrontOrder = 5000;
     _minOrderIndex = 0;
     _maxOrderIndex = kFrontOrder;
@@ -40,7 +45,7 @@ void VirusMrg::GameStart()
     _isTiped = false;
     _curCount = 0;
     _virusObjects.clear();
-    _originCount = Plan::Load(VirusGameDataAdapter::GetLevel());
+    _originCount = bodies;
     StartRoutine(SpawnWave());
 }
 
@@ -63,6 +68,9 @@ Routine VirusMrg::SpawnWave()
     }
     _isSpawned = true;
     Plan::IsNextWave = ++Plan::WaveIndex <= 1;
+    // A wave that leaves the field empty, as an empty one does, has no removal to bring on the next or the end.
+    if (_virusObjects.empty())
+        AdvanceLevel();
 }
 
 void VirusMrg::SpawnVirus(VirusName virusName, const VirusData& data)

@@ -13,6 +13,8 @@ class VirusMrg final : public Tool::Singleton<VirusMrg> {
 public:
     /// Plans the current level and begins its first wave.
     void GameStart();
+    /// Begins the first wave of the plan that has just been made, whose viruses will produce so many bodies.
+    void GameStart(int bodies);
     /// Shows the share of the level that is left on the panel, from now on.
     void BindView(UIMainPanel& panel);
 

@@ -47,8 +47,6 @@ std::array<int, kColorLevels> ColorWeightsAt(int level)
 int WaveVirusDataAdapter::Load(int level)
 {
     _data = {.HasBoss = level != 1};
-    WaveIndex = 0;
-    IsNextWave = true;
     _curBossName = GetBossVirusName(level);
     FillCache(level);
     FillVirusNames(level);
@@ -60,6 +58,14 @@ int WaveVirusDataAdapter::Load(int level)
     std::optional<WaveVirusItem> boss;
     if (_data.HasBoss)
         boss = {_curBossName, SplitLevel::Level5, ColorLevel::Level0};
+    return Load(std::move(items), boss);
+}
+
+int WaveVirusDataAdapter::Load(Wave items, const std::optional<WaveVirusItem>& boss)
+{
+    _data.HasBoss = boss.has_value();
+    WaveIndex = 0;
+    IsNextWave = true;
     _data.Data = SplitWaves(std::move(items), boss);
 
     int bodies = 0;

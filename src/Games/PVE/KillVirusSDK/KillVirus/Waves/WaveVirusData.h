@@ -30,12 +30,14 @@ class WaveVirusDataAdapter {
 public:
     /// Answers how many bodies the level will produce, all descendants included.
     static int Load(int level);
+    /// Plans these viruses, and the boss if there is one, as the level, and answers the same.
+    static int Load(Wave items, const std::optional<WaveVirusItem>& boss);
     /// The wave at `WaveIndex`.
     static const Wave& GetWaveVirus() { return _data.Data.at(WaveIndex); }
     static bool IsShowBoss() { return _data.HasBoss; }
 
     /// Splits a shuffled plan: the first four fifths of it less one come first and the rest second, with the boss,
-    /// if there is one, last but one. A plan of fewer than two viruses leaves the first wave empty.
+    /// if there is one, last but one. A plan of fewer than three viruses leaves the first wave empty.
     static std::vector<Wave> SplitWaves(Wave items, const std::optional<WaveVirusItem>& boss);
 
     static int GetSplitLevel1(int level);
