@@ -168,8 +168,7 @@ Routine GameCtrl::StartPractice()
 
 void GameCtrl::GameStart(const PvpGameStartResp& data)
 {
-    // Its notice has told the player that the search is over, and the return is on its way.
-    if (m_Platform.MatchingCtrl().IsTimingOut())
+    if (m_Platform.MatchingCtrl().IsTimingOut()) // of a game that was formed just before the time-out
         return Log::Warning("Dropping a start: the search has timed out");
     if (!m_CurRunGame)
         return Log::Error("The server starts a game, but none is loaded");

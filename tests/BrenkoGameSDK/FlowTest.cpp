@@ -165,42 +165,47 @@ TEST_F(Flow, TheSearchTimesOutWhenTheServerSaysEvenIfAnOpponentComesJustAfter)
     EXPECT_EQ(Returns(), 0);
     StepSeconds(0.5);
     EXPECT_EQ(Returns(), 1);
-    EXPECT_THAT(solo.calls, ElementsAre("load", "exit"));
+    EXPECT_THAT(solo.calls, IsEmpty());
     EXPECT_TRUE(server->IsClosed());
 }
 
 TEST_F(Flow, ATimeOutReturnsItsFlowOnceWhateverComesDuringTheNotice)
 {
-    // Once the notice shows, an opponent may still be found, but the game does not start, and nothing shows it.
+    // Once the notice shows, neither an opponent nor a start begins a game, and nothing shows one. A room's prizes
+    // take 2 s before the reveal, so a room may time out with its game loaded.
+    const auto findInRoom = [&] {
+        Tell(MESSAGE(CustomRoomPlayerEnterResp), "playerList { uid: 1 } playerList { uid: 2 }");
+    };
     const struct {
         const char* road;
         std::function<void()> search, findOpponent;
-        double searchSeconds;
-    } roads[] = {{"a match", [&] { ReachSearch(); }, [&] { FindOpponent(); }, 10},
-                 {"a room",
-                  [&] {
-                      RequestRoom();
-                      Accept();
-                      LogIn();
-                  },
-                  [&] { Tell(MESSAGE(CustomRoomPlayerEnterResp), "playerList { uid: 1 } playerList { uid: 2 }"); },
-                  100}};
+        double untilOpponent, untilStart; // seconds of searching
+        std::vector<std::string> loaded;
+    } roads[] = {{"a match, found in the notice", [&] { ReachSearch(); }, [&] { FindOpponent(); }, 10.1, 0, {}},
+                 {"a room, found in the notice", [&] { ReachRoom(); }, findInRoom, 100.1, 0, {}},
+                 {"a room, found just before", [&] { ReachRoom(); }, findInRoom, 99, 1.1, {"load"}}};
     int returns = 0;
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
         solo.calls.clear();
         road.search();
-        StepSeconds(road.searchSeconds + 0.1);
-        ASSERT_TRUE(IsShown("m_TimeOut"));
+        StepSeconds(road.untilOpponent);
         TakeHostCalls();
         road.findOpponent();
+        StepSeconds(road.untilStart);
+        ASSERT_TRUE(IsShown("m_TimeOut"));
         StartMatch();
-        EXPECT_THAT(solo.calls, ElementsAre("load"));
+        EXPECT_EQ(solo.calls, road.loaded);
         EXPECT_TRUE(IsCovered());
-        EXPECT_THAT(TakeHostCalls(), Each(Not(AnyOf(HasSubstr("start"), HasSubstr("StartTrial")))));
+        if (road.loaded.empty())
+            EXPECT_NE(ElementText("m_MatchingTxt"), "Matched") << "the opponent is revealed";
         StepSeconds(1);
         EXPECT_EQ(Returns(), ++returns);
-        EXPECT_THAT(solo.calls, ElementsAre("load", "exit"));
+        EXPECT_THAT(TakeHostCalls(),
+                    AllOf(Contains(StartsWith("1")),
+                          Each(Not(AnyOf(HasSubstr("Game_match_suc"), HasSubstr("start"), HasSubstr("StartTrial"))))));
+        if (!road.loaded.empty())
+            EXPECT_THAT(solo.calls, ElementsAre("load", "exit"));
     }
 
     // A return that comes first is the only one.
@@ -208,7 +213,7 @@ TEST_F(Flow, ATimeOutReturnsItsFlowOnceWhateverComesDuringTheNotice)
     StepSeconds(10.1);
     Tell(MESSAGE(MatchCancelResp));
     StepSeconds(1);
-    EXPECT_EQ(Returns(), 3);
+    EXPECT_EQ(Returns(), 4);
 
     // Once the search has failed the host may begin another flow, which is not returned in place of this one.
     ReachSearch();
@@ -216,7 +221,7 @@ TEST_F(Flow, ATimeOutReturnsItsFlowOnceWhateverComesDuringTheNotice)
     Tell(MESSAGE(MatchResultResp), "code: 1");
     RequestPractice();
     StepSeconds(1);
-    EXPECT_EQ(Returns(), 3);
+    EXPECT_EQ(Returns(), 4);
 }
 
 TEST_F(Flow, EveryRefusalIsShownAndLeavesNothingBehindItsReturn)

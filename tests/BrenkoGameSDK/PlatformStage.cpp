@@ -178,12 +178,17 @@ void PlatformStage::PlayPractice()
     StepSeconds(1);
 }
 
-void PlatformStage::PlayRoom()
+void PlatformStage::ReachRoom()
 {
     RequestRoom();
     Accept();
     LogIn();
     Hear(MESSAGE(CustomRoomPlayerEnterReq));
+}
+
+void PlatformStage::PlayRoom()
+{
+    ReachRoom();
     Tell(MESSAGE(CustomRoomPlayerEnterResp), "successWaitDuration: 3 playerList { uid: 1 } playerList { uid: 2 }");
     StartMatch();
 }

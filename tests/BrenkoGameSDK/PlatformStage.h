@@ -75,6 +75,7 @@ public:
     void PlayMatch(const std::string& game = "SOLO");
     void LoadPractice(const std::string& game = "SOLO");
     void PlayPractice();
+    void ReachRoom();
     void PlayRoom();
     void Settle(const std::string& text = "settlementType: 1 playerResult: 1");
 

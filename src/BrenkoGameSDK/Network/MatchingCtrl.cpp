@@ -55,6 +55,14 @@ bool MatchingCtrl::HasMatchingPanel(std::string_view what) const
     return static_cast<bool>(m_UIMatching);
 }
 
+/// Its notice has told the player that no opponent was found, and the return is on its way.
+bool MatchingCtrl::HasTimedOut(std::string_view what) const
+{
+    if (IsTimingOut())
+        Log::Warning("Dropping {}: the search has timed out", what);
+    return IsTimingOut();
+}
+
 bool MatchingCtrl::Refused(const auto& reply, std::string_view what)
 {
     if (reply.code() == 0)
@@ -247,7 +255,7 @@ void MatchingCtrl::MatchingResult(const MatchResultResp& data)
         m_IsMatching = false;
         return;
     }
-    if (!HasLoggedIn("a match result") || !HasMatchingPanel("a match result"))
+    if (!HasLoggedIn("a match result") || !HasMatchingPanel("a match result") || HasTimedOut("a match result"))
         return;
 
     Log::Info("匹配成功");
@@ -315,7 +323,8 @@ void MatchingCtrl::AddRoomGame()
 
 void MatchingCtrl::AddRoomGameBack(const CustomRoomPlayerEnterResp& data)
 {
-    if (Refused(data, "开始房间游戏失败") || !HasLoggedIn("a room answer") || !HasMatchingPanel("a room answer"))
+    if (Refused(data, "开始房间游戏失败") || !HasLoggedIn("a room answer") || !HasMatchingPanel("a room answer") ||
+        HasTimedOut("a room answer"))
         return;
 
     Log::Info("开始房间游戏成功,匹配时间：{}", data.successwaitduration());

@@ -93,6 +93,8 @@ private:
     /// Shows the reply's text if it is a refusal, and answers whether it is.
     bool Refused(const auto& reply, std::string_view what);
     bool HasMatchingPanel(std::string_view what) const;
+    /// Logs that `what` is dropped, if the answer is yes.
+    bool HasTimedOut(std::string_view what) const;
     /// Reveals the opponent and loads the game; false if the list has no opponent.
     bool FormGame(Players players);
     std::optional<BrenkoGameSDK::MatchingData> GetEmptyData(Players players) const;
