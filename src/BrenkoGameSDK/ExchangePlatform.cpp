@@ -167,17 +167,31 @@ void ExchangePlatform::ReturnPlatform(bool isLand)
     if (m_PendingReturn.IsRunning())
         return;
 
+    CloseFlow();
+    if (isLand)
+        m_PendingReturn = StartRoutine(ReturnLater());
+    else
+        Return();
+}
+
+void ExchangePlatform::EndFlow()
+{
+    const bool hasFlow = m_MatchingCtrl->CurrentGameMode != BrenkoGameSDK::MatchingCtrl::GameMode::None;
+    if (m_GameCtrl->HasGame())
+        Scenes::Load(kEmptyScene);
+    CloseFlow();
+    if (hasFlow) // its room is over, whatever the server may still say of it
+        m_MatchingCtrl->ResetData();
+}
+
+void ExchangePlatform::CloseFlow()
+{
     m_MessageMgr->CloseConnect();
     m_GameCtrl->OnGameEnd();
     for (SceneObject& child : m_UIParent->Children()) {
         if (UIPanel* panel = child.Find<UIPanel>())
             panel->Close();
     }
-
-    if (isLand)
-        m_PendingReturn = StartRoutine(ReturnLater());
-    else
-        Return();
 }
 
 Routine ExchangePlatform::ReturnLater()

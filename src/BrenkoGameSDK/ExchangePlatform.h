@@ -47,6 +47,8 @@ public:
     void SetPanel(bool isActive);
     /// Ends the flow with all that belongs to it, and tells the host: after a landscape game, a moment later.
     void ReturnPlatform(bool isLand);
+    /// Ends the flow as the return does, but tells the host nothing: it has asked for the next one.
+    void EndFlow();
 
     // The test panel's buttons: match, practice and room.
     void AddMatching();
@@ -58,6 +60,8 @@ private:
     void Started() override;
 
     void Dispatch(const CallData& call, const std::string& loggable);
+    /// The connection, the game and the panels.
+    void CloseFlow();
     Engine::Routine ReturnLater();
     void HurryReturn();
     void Return();

@@ -4,11 +4,13 @@
 #include "BrenkoGameSDK/Network/MatchingCtrl.h"
 #include "BrenkoGameSDK/Network/MessageMgr.h"
 #include "BrenkoGameSDK/Panels/ResultViews.h"
+#include "BrenkoGameSDK/Panels/UIError.h"
 #include "BrenkoGameSDK/Panels/UIForfeitMatch.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Os/Device.h"
+#include "Engine/Scene/Scenes.h"
 #include "Protocol/MessageId.h"
 #include "Protocol/protocol.pb.h"
 
@@ -55,7 +57,15 @@ void GameCtrl::AddGame(std::string_view gameId, ISmallGameBehaviour* game)
         Log::Warning("重复添加相同的游戏ID: gameId  ==  {}", gameId);
 }
 
-GameCtrl::GameCtrl(ExchangePlatform& platform) : StartTime(Time::RealNow()), m_Platform(platform) {}
+GameCtrl::GameCtrl(ExchangePlatform& platform)
+    : StartTime(Time::RealNow()),
+      m_Platform(platform),
+      // While a game is loaded, the scenes that are loaded are its own.
+      m_SceneFailure(Scenes::Failed().Connect([this](const std::string&) {
+          if (m_CurRunGame)
+              FailGame("loaded: its scene is broken");
+      }))
+{}
 
 template <class... Args>
 std::function<void(Args...)> GameCtrl::WhilePlaying(void (GameCtrl::*operation)(Args...))
@@ -77,10 +87,10 @@ Interface* GameCtrl::Running() const
 
 /// Whatever the game throws, the flow goes on.
 template <class Interface, class Parameter, class Data>
-void GameCtrl::Tell(void (Interface::*operation)(Parameter), const Data& data)
+bool GameCtrl::Tell(void (Interface::*operation)(Parameter), const Data& data)
 {
-    if (Interface* game = Running<Interface>())
-        Guarded(m_Platform.Object(), [&] { (game->*operation)(data); });
+    Interface* game = Running<Interface>();
+    return game && Guarded(m_Platform.Object(), [&] { (game->*operation)(data); });
 }
 
 // Load
@@ -136,7 +146,10 @@ bool GameCtrl::OnGameLoad(uint8_t type, const std::string& gameNo, const GameDat
     m_CurRunGame = entry->second;
     m_GameType = type;
     AddEvent(type);
-    Tell(&ISmallGameBehaviour::OnLoad, m_CurrentData);
+    if (!Tell(&ISmallGameBehaviour::OnLoad, m_CurrentData)) {
+        FailGame("loaded");
+        return false;
+    }
     return true;
 }
 
@@ -161,8 +174,8 @@ void GameCtrl::AddEvent(uint8_t type)
 Routine GameCtrl::StartPractice()
 {
     co_await Seconds(1);
-    SendStartDots("0", "Game_Practice_start");
-    OnGameStart(m_CurrentData);
+    if (OnGameStart(m_CurrentData))
+        TellOfStart("0", "Game_Practice_start");
     m_Platform.MatchingCtrl().ClosePracticeLoading();
 }
 
@@ -186,8 +199,20 @@ void GameCtrl::GameStart(const PvpGameStartResp& data)
     m_Platform.MatchingCtrl().CloseUIMatching();
     Log::Info("游戏时间是多少{}", m_CurrentData.time);
     TakeSeats(m_CurrentData, data);
-    SendStartDots("1", "Game_pvp_start");
-    OnGameStart(m_CurrentData);
+    if (OnGameStart(m_CurrentData))
+        TellOfStart("1", "Game_pvp_start");
+}
+
+void GameCtrl::TellOfStart(const std::string& type, const std::string& event)
+{
+    if (!Scenes::IsChanging())
+        return SendStartDots(type, event);
+    // The game loads its scene as it starts, and has started only once that is in.
+    m_SceneIn = Scenes::Loaded().Connect([this, type, event](const std::string&) {
+        const auto dots = std::pair(type, event);
+        m_SceneIn.reset();
+        SendStartDots(dots.first, dots.second);
+    });
 }
 
 void GameCtrl::SendStartDots(const std::string& type, const std::string& event)
@@ -196,15 +221,31 @@ void GameCtrl::SendStartDots(const std::string& type, const std::string& event)
     m_Platform.SendDot("Game_start", matching.GameDot({{"Type", type}}));
     m_Platform.SendDotFaceBook("Game_start", matching.GameDot());
     m_Platform.SendDotFaceBook(event, matching.GameDot());
+    m_Platform.SendDotFaceBook("StartTrial", matching.GameDot());
 }
 
-void GameCtrl::OnGameStart(const GameData& data)
+bool GameCtrl::OnGameStart(const GameData& data)
 {
     m_IsStarted = true;
     StartTime = Time::RealNow();
-    m_Platform.SendDotFaceBook("StartTrial", m_Platform.MatchingCtrl().GameDot());
     m_Platform.SetPanel(false);
-    Tell(&ISmallGameBehaviour::OnStart, data);
+    if (Tell(&ISmallGameBehaviour::OnStart, data))
+        return true;
+    FailGame("started");
+    return false;
+}
+
+/// The server is left to settle the seat of a player who has gone: the connection is closed, as at the return.
+void GameCtrl::FailGame(std::string_view what)
+{
+    Log::Error("{} could not be {}, and is ended", m_Platform.MatchingCtrl().CurrentGame, what);
+    OnGameEnd();
+    m_Platform.MessageMgr().CloseConnect();
+    m_Platform.MatchingCtrl().CloseUIMatching();
+    m_Platform.MatchingCtrl().ClosePracticeLoading();
+    CloseExitGameTip();
+    m_Platform.SetPanel(true);
+    UIError::Create(m_Platform, UIError::kCannotPlay);
 }
 
 // Play
@@ -281,6 +322,7 @@ void GameCtrl::GameResult(const PvpGameOverResp& data)
 void GameCtrl::OnGameEnd()
 {
     m_PracticeStart.Stop();
+    m_SceneIn.reset();
     m_Play.Renew();
     if (ISmallGameBehaviour* game = std::exchange(m_CurRunGame, nullptr))
         Guarded(m_Platform.Object(), [&] { game->OnExit(); });
@@ -330,6 +372,8 @@ void GameCtrl::PuzzleGet(const PuzzleWorldSyncMsgResp& data)
 
 void GameCtrl::FootBallGameStart(const HeadBallSyncRoomInfoResp& data)
 {
+    if (m_Platform.MatchingCtrl().IsTimingOut()) // as for the start of any other game
+        return Log::Warning("Dropping a head-ball start: the search has timed out");
     if (!data.has_headballroominfo())
         return Log::Error("A head-ball room push came without its room");
 

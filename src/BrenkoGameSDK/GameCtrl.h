@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrenkoGameSDK/Contract/GameInterfaces.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Scene/Routine.h"
 
 #include <map>
@@ -63,8 +64,13 @@ private:
     bool OnGameLoad(uint8_t type, const std::string& gameNo, const GameData& data);
     void AddEvent(uint8_t type);
     Engine::Routine StartPractice();
+    /// Tells the host of a start that the game has taken, once its scene is in.
+    void TellOfStart(const std::string& type, const std::string& event);
     void SendStartDots(const std::string& type, const std::string& event);
-    void OnGameStart(const GameData& data);
+    /// Whether the game has started.
+    bool OnGameStart(const GameData& data);
+    /// Ends a game that could not be loaded or started, and tells the player. The next start of the host is taken.
+    void FailGame(std::string_view what);
 
     // What the game calls back.
     void SynchronousScores(int score, const std::any& other);
@@ -83,8 +89,9 @@ private:
     /// The running game, or null and an error in the log unless it is such a game.
     template <class Interface>
     Interface* Running() const;
+    /// Whether the game took it without throwing.
     template <class Interface, class Parameter, class Data>
-    void Tell(void (Interface::*operation)(Parameter), const Data& data);
+    bool Tell(void (Interface::*operation)(Parameter), const Data& data);
 
     ExchangePlatform& m_Platform;
     ISmallGameBehaviour* m_CurRunGame = nullptr;
@@ -94,6 +101,7 @@ private:
     bool m_IsSettled = false; // the final result of the last load has arrived
     Engine::Lifetime m_Play;
     Engine::RoutineHandle m_PracticeStart;
+    Engine::Subscription m_SceneFailure, m_SceneIn;
 };
 
 } // namespace BrenkoGameSDK

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "BrenkoGameSDK/Contract/GameInterfaces.h"
+#include "Engine/Scene/Scenes.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace Testing {
@@ -14,6 +16,8 @@ public:
     void OnLoad(const BrenkoGameSDK::GameData& data) override
     {
         loaded = data;
+        if (!scene.empty())
+            Engine::Scenes::Load(scene);
         Note("load");
     }
     void OnStart(const BrenkoGameSDK::GameData& data) override
@@ -29,13 +33,14 @@ public:
     std::vector<std::string> calls;
     BrenkoGameSDK::GameData loaded, started;
     BrenkoGameSDK::ExitButton askToQuit;
-    bool isBroken = false;
+    std::set<std::string> breaks; // the calls that throw
+    std::string scene;            // loaded by the load, if any
 
 protected:
     void Note(const std::string& call)
     {
         calls.push_back(call);
-        if (isBroken)
+        if (breaks.contains(call))
             throw std::logic_error("broken " + call);
     }
 };

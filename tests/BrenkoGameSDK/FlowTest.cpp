@@ -1,5 +1,6 @@
 #include "BrenkoGameSDK/GameCtrl.h"
 #include "BrenkoGameSDK/Network/MatchingCtrl.h"
+#include "Engine/Content/Library.h"
 #include "Engine/Os/Device.h"
 #include "PlatformStage.h"
 
@@ -181,9 +182,17 @@ TEST_F(Flow, ATimeOutReturnsItsFlowOnceWhateverComesDuringTheNotice)
         std::function<void()> search, findOpponent;
         double untilOpponent, untilStart; // seconds of searching
         std::vector<std::string> loaded;
+        std::function<void()> start = {}; // the start push, if not that of a game
     } roads[] = {{"a match, found in the notice", [&] { ReachSearch(); }, [&] { FindOpponent(); }, 10.1, 0, {}},
                  {"a room, found in the notice", [&] { ReachRoom(); }, findInRoom, 100.1, 0, {}},
-                 {"a room, found just before", [&] { ReachRoom(); }, findInRoom, 99, 1.1, {"load"}}};
+                 {"a room, found just before", [&] { ReachRoom(); }, findInRoom, 99, 1.1, {"load"}},
+                 {"a head-ball room, pushed in the notice",
+                  [&] { ReachSearch("BALL"); },
+                  [&] { FindOpponent(); },
+                  10.1,
+                  0,
+                  {},
+                  [&] { Tell(MESSAGE(HeadBallSyncRoomInfoResp), R"(syncType: 1 headBallRoomInfo { roomNo: "H" })"); }}};
     int returns = 0;
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
@@ -194,9 +203,11 @@ TEST_F(Flow, ATimeOutReturnsItsFlowOnceWhateverComesDuringTheNotice)
         road.findOpponent();
         StepSeconds(road.untilStart);
         ASSERT_TRUE(IsShown("m_TimeOut"));
-        StartMatch();
+        road.start ? road.start() : StartMatch();
         EXPECT_EQ(solo.calls, road.loaded);
+        EXPECT_THAT(ball.calls, IsEmpty());
         EXPECT_TRUE(IsCovered());
+        EXPECT_EQ(Screen::Get().orientation, Orientation::Portrait);
         if (road.loaded.empty())
             EXPECT_NE(ElementText("m_MatchingTxt"), "Matched") << "the opponent is revealed";
         StepSeconds(1);
@@ -213,15 +224,19 @@ TEST_F(Flow, ATimeOutReturnsItsFlowOnceWhateverComesDuringTheNotice)
     StepSeconds(10.1);
     Tell(MESSAGE(MatchCancelResp));
     StepSeconds(1);
-    EXPECT_EQ(Returns(), 4);
+    EXPECT_EQ(Returns(), 5);
 
-    // Once the search has failed the host may begin another flow, which is not returned in place of this one.
+    // Even once the search has failed, a start that the host asks for inside the notice waits for its return.
     ReachSearch();
     StepSeconds(10.1);
     Tell(MESSAGE(MatchResultResp), "code: 1");
     RequestPractice();
+    EXPECT_FALSE(IsCalled());
     StepSeconds(1);
-    EXPECT_EQ(Returns(), 4);
+    EXPECT_EQ(Returns(), 6);
+    EXPECT_THAT(Panels(), IsEmpty());
+    PlayPractice();
+    EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
 }
 
 TEST_F(Flow, EveryRefusalIsShownAndLeavesNothingBehindItsReturn)
@@ -354,15 +369,66 @@ TEST_F(Flow, AListWithoutAnOpponentOrWithTooFewSeatsDoesNoHarm)
                 ElementsAre(Field(&GamePlayerInfo::index, 4), Field(&GamePlayerInfo::index, 0)));
 }
 
-TEST_F(Flow, AGameThatThrowsCannotKeepTheHostWaiting)
+TEST_F(Flow, AGameThatCannotBeLoadedOrStartedShowsAnErrorReturnsOnceAndTheNextStartPlays)
 {
-    solo.isBroken = true;
-    PlayPractice();
-    EXPECT_THAT(Panels(), IsEmpty());
-    Platform().ReturnPlatform(false);
-    EXPECT_EQ(Returns(), 1);
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("broken load"), HasSubstr("broken start"), HasSubstr("broken exit")));
+    Library::Get().Define(Library::kScenes, "Assets/Broken", "{");
+    const struct {
+        const char* fault;
+        std::set<std::string> breaks;
+        std::string scene;
+        std::vector<std::string> calls;
+    } faults[] = {{"its load throws", {"load", "exit"}, "", {"load", "exit"}},
+                  {"its scene is broken", {}, "Assets/Broken", {"load", "exit"}},
+                  {"its scene is missing", {}, "Assets/Nowhere", {"load", "exit"}},
+                  {"its start throws", {"start"}, "", {"load", "start", "exit"}}};
+    const struct {
+        const char* road;
+        std::function<void()> play;
+    } roads[] = {{"a practice", [&] { LoadPractice(), StepSeconds(1); }},
+                 {"a match", [&] { ReachSearch(), FindOpponent(), StepSeconds(4); }},
+                 {"a room", [&] {
+                      ReachRoom();
+                      Tell(MESSAGE(CustomRoomPlayerEnterResp), "playerList { uid: 1 } playerList { uid: 2 }");
+                      StepSeconds(4);
+                  }}};
+
+    int returns = 0;
+    for (const auto& [fault, breaks, scene, calls] : faults) {
+        for (const auto& [road, play] : roads) {
+            SCOPED_TRACE(fmt::format("{} in {}", road, fault));
+            solo.calls.clear();
+            solo.breaks = breaks;
+            solo.scene = scene;
+            play();
+            // Only a loaded game is started.
+            if (solo.calls.size() == 1 && !server->HasHungUp())
+                StartMatch();
+
+            EXPECT_EQ(solo.calls, calls);
+            EXPECT_THAT(Panels(), ElementsAre("Error"));
+            EXPECT_EQ(ElementText("m_Msg"), "Sorry, this game could not be started.");
+            EXPECT_TRUE(IsCovered());
+            EXPECT_THAT(TakeHostCalls(),
+                        Each(Not(AnyOf(HasSubstr("start"), HasSubstr("StartTrial"), StartsWith("1")))));
+            EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SOLO could not be")));
+            EXPECT_TRUE(server->IsClosed()) << "the server is left to settle the seat";
+            EXPECT_FALSE(Platform().GameCtrl().HasGame());
+
+            ClickElement("m_Confirm");
+            EXPECT_EQ(Returns(), ++returns);
+            EXPECT_THAT(Panels(), IsEmpty());
+
+            solo.calls.clear();
+            solo.breaks.clear();
+            solo.scene.clear();
+            PlayPractice();
+            EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
+            EXPECT_THAT(TakeHostCalls(), Contains("4 StartTrial GameID=SOLO"));
+            Platform().ReturnPlatform(false);
+            EXPECT_EQ(Returns(), ++returns);
+            TakeHostCalls();
+        }
+    }
 }
 
 TEST_F(Flow, TheLaterOfTwoGamesUnderOneIdIsPlayed)

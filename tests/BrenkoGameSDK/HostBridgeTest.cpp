@@ -82,53 +82,111 @@ TEST_F(HostBridge, AStartIsIgnoredWhileAnotherIsPrepared)
     EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
 }
 
-TEST_F(HostBridge, AStartIsRefusedFromAGamesLoadUntilItsReturnAndTheGamePlaysOnToItsResult)
+TEST_F(HostBridge, AStartDuringAGameEndsItUnheardAndPlaysTheNewFlowToItsOneReturn)
 {
     const struct {
-        const char* game;
+        const char* state;
         std::function<void()> reach;
-        bool isPractice;
-        std::vector<std::string> panels; // in front of the game when the host asks
-    } running[] = {{"a matched game", [&] { PlayMatch(); }, false, {}},
-                   {"a practice", [&] { PlayPractice(); }, true, {}},
-                   {"a practice whose start is pending", [&] { LoadPractice(), StepSeconds(0.5); }, true, {"Loading"}}};
+        std::vector<std::string> calls; // of the game, once it has been ended
+        bool isLoaded = true;
+    } states[] = {
+        {"a matched game", [&] { PlayMatch(); }, {"load", "start", "exit"}},
+        {"a practice", [&] { PlayPractice(); }, {"load", "start", "exit"}},
+        {"a practice whose start is pending", [&] { LoadPractice(), StepSeconds(0.5); }, {"load", "exit"}},
+        {"the result panel",
+         [&] {
+             PlayMatch();
+             solo.finish(8);
+             Hear(MESSAGE(PlayerExitReq));
+             Tell(MESSAGE(PlayerExitResp), "score: 8");
+             Settle();
+         },
+         {"load", "start", "settle", "exit"}},
+        {"the error dialog",
+         [&] { PlayMatch(), Tell(MESSAGE(GameRoomGetStatusResp), "code: 1"); },
+         {"load", "start", "exit"}},
+        {"a game that could not start",
+         [&] {
+             solo.breaks = {"start"};
+             PlayMatch();
+             solo.breaks.clear();
+             TakeErrors();
+         },
+         {"load", "start", "exit"},
+         false},
+        {"an exit request that is never answered",
+         [&] {
+             PlayMatch();
+             solo.finish(8);
+             Hear(MESSAGE(PlayerExitReq));
+         },
+         {"load", "start", "settle", "exit"}},
+        {"a match whose start never comes", [&] { ReachSearch(), FindOpponent(), StepSeconds(4); }, {"load", "exit"}},
+    };
     const struct {
-        int index;
         const char* name;
-        const char* request;
-    } requests[] = {{2, "match", R"({"gameNo":"DUEL","battleType":3})"},
-                    {3, "room", R"({"gameNo":"DUEL","gameRoomNo":"42"})"},
-                    {4, "practice", R"({"gameNo":"DUEL","gameName":"Duel"})"}};
+        std::function<void()> request, play;
+    } requests[] = {{"match", [&] { RequestMatch(); },
+                     [&] {
+                         Hear(MESSAGE(MatchReq));
+                         Tell(MESSAGE(MatchResp), "maxMatchDuration: 10");
+                         FindOpponent();
+                         StartMatch("S");
+                     }},
+                    {"room", [&] { RequestRoom(); },
+                     [&] {
+                         Hear(MESSAGE(CustomRoomPlayerEnterReq));
+                         Tell(MESSAGE(CustomRoomPlayerEnterResp), "playerList { uid: 1 } playerList { uid: 2 }");
+                         StartMatch("S");
+                     }},
+                    {"practice", [&] { RequestPractice(); },
+                     [&] {
+                         Hear(MESSAGE(PractiseStartReq));
+                         Tell(MESSAGE(PractiseStartResp), R"(roomNo: "S" gameDuration: 60)");
+                         StepSeconds(1);
+                     }}};
 
     int returns = 0;
-    for (const auto& game : running) {
-        for (const auto& [index, name, request] : requests) {
-            SCOPED_TRACE(fmt::format("{}, asked for a {}", game.game, name));
+    for (const auto& state : states) {
+        for (const auto& [name, request, play] : requests) {
+            SCOPED_TRACE(fmt::format("{}, then a {}", state.state, name));
             solo.calls.clear();
-            game.reach();
+            state.reach();
             TakeHostCalls();
+            const BrenkoGameSDK::SynchronousScores oldScore = solo.score;
+            const BrenkoGameSDK::SettleHandler oldFinish = solo.finish;
+            Testing::WirePeer oldLine = std::move(*server);
             Engine::Log::Recorder warnings(Level::Warning);
 
-            Call(index, request);
-            EXPECT_THAT(warnings.Take(), Contains(HasSubstr(fmt::format("Refusing the host's {} request", name))));
-            EXPECT_THAT(TakeHostCalls(), IsEmpty());
-            ASSERT_EQ(Panels(), game.panels);
-            ExpectSilence();
-            EXPECT_FALSE(IsCalled());
+            request();
+            EXPECT_EQ(std::ranges::count(warnings.Take(), "Ending SOLO for the host's next request, SOLO"),
+                      state.isLoaded);
+            EXPECT_EQ(solo.calls, state.calls);
+            EXPECT_THAT(Panels(), ElementsAre(name == std::string("practice") ? "Loading" : "Matching"));
+            EXPECT_TRUE(oldLine.IsClosed(Protocol::MessageId::Ping)) << "with nothing more of the game";
+            EXPECT_EQ(Accept().loginway(), 1);
+            // Nothing of the old game lives on: its callbacks, its start, its panels' clocks.
+            oldScore(5, {});
+            oldFinish(9);
+            StepSeconds(4);
+            EXPECT_EQ(solo.calls, state.calls);
+            EXPECT_EQ(Returns(), returns);
+            EXPECT_THAT(TakeHostCalls(), Each(Not(StartsWith("1"))));
 
-            StepSeconds(1);
-            EXPECT_THAT(Panels(), IsEmpty());
+            solo.calls.clear();
+            LogIn();
+            play();
             EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
-            solo.finish(8);
-            EXPECT_EQ(Hear(MESSAGE(PlayerExitReq)).score(), 8);
-            if (game.isPractice) {
-                Tell(MESSAGE(PractiseGameOverResp), R"(roomNo: "R" score: 8)");
-                EXPECT_THAT(Panels(), ElementsAre("PractiseWin"));
-            } else {
-                Tell(MESSAGE(PlayerExitResp), "score: 8");
-                Settle();
-                EXPECT_THAT(Panels(), ElementsAre("FightScore_Win"));
-            }
+            EXPECT_THAT(Panels(), IsEmpty());
+            Tell(MESSAGE(PractiseGameOverResp), R"(roomNo: "R" score: 8)");
+            Settle();
+            EXPECT_THAT(Panels(), IsEmpty()) << "a settlement of the old room";
+            ExpectSilence();
+
+            solo.finish(7);
+            EXPECT_EQ(Hear(MESSAGE(PlayerExitReq)).score(), 7);
+            Tell(MESSAGE(PvpGameOverResp), R"(roomNo: "S" settlementType: 1 playerResult: 1)");
+            Tell(MESSAGE(PractiseGameOverResp), R"(roomNo: "S" score: 7)");
             ClickElement("m_Back");
             EXPECT_EQ(Returns(), ++returns);
             EXPECT_THAT(solo.calls, ElementsAre("load", "start", "settle", "exit"));

@@ -4,6 +4,7 @@
 #include "BrenkoGameSDK/Network/MessageMgr.h"
 #include "BrenkoGameSDK/Panels/UIPanel.h"
 #include "Engine/Content/Library.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Os/Device.h"
 #include "Engine/UI/Text.h"
 #include "Support/BoundObject.h"
@@ -18,7 +19,8 @@ using namespace Engine;
 namespace Testing {
 
 PlatformStage::PlatformStage()
-    : m_HostLink(Host::Get().callAndroid.Connect([this](const std::string& text) { OnHostCall(text); }))
+    : m_StartTime(Time::RealNow()),
+      m_HostLink(Host::Get().callAndroid.Connect([this](const std::string& text) { OnHostCall(text); }))
 {
     RegisterPlatformComponents();
     GameCtrl::AddGame("SOLO", &solo);
@@ -111,13 +113,21 @@ void PlatformStage::HoldCallers()
     Await([&] { return IsCalled(); });
 }
 
-/// Messages are handled in order, so once an unknown one has been logged, all before it are through.
+/// Messages are handled in order, so once an unknown one has been logged, all before it are through. One that ends
+/// the flow or the connection leaves the rest unread.
 void PlatformStage::AwaitHandled()
 {
     static int32_t unknownId = 1'000'000;
     server->Send<protocol::Ping>(++unknownId);
     const std::string line = fmt::format("未实现这条消息： index == {}", unknownId);
-    Await([&, returns = m_Returns] { return TakeLog(line) || m_Returns != returns; });
+    Await([&, returns = m_Returns] { return TakeLog(line) || m_Returns != returns || server->HasHungUp(); });
+}
+
+int PlatformStage::PingsDue() const
+{
+    constexpr double kPingSeconds = 15;
+    const auto pings = static_cast<int>((Time::RealNow() - m_StartTime) / kPingSeconds + Clock::kTolerance);
+    return std::max(pings - m_PingsPassed, 0);
 }
 
 void PlatformStage::ExpectSilence()
@@ -149,11 +159,12 @@ void PlatformStage::FindOpponent()
                                                opponentImages));
 }
 
-void PlatformStage::StartMatch()
+void PlatformStage::StartMatch(const std::string& room)
 {
-    Tell(MESSAGE(PvpGameStartResp), R"(roomNo: "R" gameDuration: 90 seed: 1234
-        pvpGamePlayerDTOList { uid: 2 seatNo: 1 friendStatus: 3 }
-        pvpGamePlayerDTOList { uid: 1 seatNo: 2 friendStatus: 1 })");
+    Tell(MESSAGE(PvpGameStartResp), fmt::format(R"(roomNo: "{}" gameDuration: 90 seed: 1234
+        pvpGamePlayerDTOList {{ uid: 2 seatNo: 1 friendStatus: 3 }}
+        pvpGamePlayerDTOList {{ uid: 1 seatNo: 2 friendStatus: 1 }})",
+                                                room));
 }
 
 void PlatformStage::PlayMatch(const std::string& game)

@@ -56,11 +56,16 @@ public:
         server->Send<Message>(kind.id, text);
         AwaitHandled();
     }
-    /// The client's keep-alive ping may come between any two messages, by its own clock, and is passed over.
+    /// The client's keep-alive ping may come between any two messages, by its own clock, and is passed over; but
+    /// only as often as that clock allows, so one that comes too early or twice fails the test.
     template <class Message>
     Message Hear(Kind<Message> kind)
     {
-        return server->Receive<Message>(kind.id, Protocol::MessageId::Ping);
+        const int due = PingsDue();
+        int passes = due;
+        Message message = server->Receive<Message>(kind.id, Protocol::MessageId::Ping, &passes);
+        m_PingsPassed += due - std::max(passes, 0) + (kind.id == Protocol::MessageId::Ping);
+        return message;
     }
     void AwaitHandled();
     /// The client has sent nothing that the test has not heard.
@@ -71,7 +76,7 @@ public:
     void LogIn();
     void ReachSearch(const std::string& game = "SOLO");
     void FindOpponent();
-    void StartMatch();
+    void StartMatch(const std::string& room = "R");
     void PlayMatch(const std::string& game = "SOLO");
     void LoadPractice(const std::string& game = "SOLO");
     void PlayPractice();
@@ -104,6 +109,8 @@ public:
     std::string myImages, opponentImages; // fields to add to the two profiles
 
 private:
+    /// How many more pings the client's clock may have sent: one every 15 s of the time stepped so far.
+    int PingsDue() const;
     void OnHostCall(const std::string& text);
     bool TakeLog(std::string_view part);
 
@@ -113,6 +120,8 @@ private:
     Engine::Log::Recorder m_Log{Engine::Log::Level::Info};
     std::vector<std::string> m_LogLines, m_HostCalls;
     int m_Returns = 0;
+    int m_PingsPassed = 0;
+    double m_StartTime;
     Engine::Subscription m_HostLink;
 };
 

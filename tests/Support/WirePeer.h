@@ -42,8 +42,21 @@ public:
     void Write(const Bytes& bytes) { asio::write(m_Socket, asio::buffer(bytes)); }
     void HangUp() { m_Socket.shutdown(asio::socket_base::shutdown_send); }
     bool HasSomethingToRead() { return IsReadable(m_Socket); }
-    /// Waits for the next message or the end.
-    bool IsClosed() { return !NextPayload(); }
+    /// Whether the other end has closed the connection, whatever it sent before that.
+    bool HasHungUp()
+    {
+        pollfd hangUp{m_Socket.native_handle(), POLLRDHUP};
+        return poll(&hangUp, 1, 0) > 0 && (hangUp.revents & (POLLRDHUP | POLLHUP)) != 0;
+    }
+    /// Waits for the end, or for a message other than those of ID `passedOver`.
+    bool IsClosed(std::optional<std::int32_t> passedOver = std::nullopt)
+    {
+        while (const std::optional<Bytes> payload = NextPayload()) {
+            if (!passedOver || TovaldSDK::TCP::TCPUtils::BytesToIntJava(*payload, 0) != *passedOver)
+                return false;
+        }
+        return true;
+    }
 
     template <class Message>
     void Send(std::int32_t id, const std::string& text = "")
@@ -56,13 +69,14 @@ public:
         Write(TovaldSDK::TCP::MakeFrame(TovaldSDK::TCP::TCPUtils::AddIndexToData(id, Protocol::Encode(message))));
     }
 
-    /// Passes over the messages of ID `passedOver` that come first, unless that is the one asked for.
+    /// Passes over the messages of ID `passedOver` that come first, unless that is the one asked for: as many as
+    /// `passes` allows, which counts them off.
     template <class Message>
-    Message Receive(std::int32_t id, std::optional<std::int32_t> passedOver = std::nullopt)
+    Message Receive(std::int32_t id, std::optional<std::int32_t> passedOver = std::nullopt, int* passes = nullptr)
     {
         Bytes payload = NextPayload().value();
         std::int32_t received = TovaldSDK::TCP::TCPUtils::BytesToIntJava(payload, 0);
-        for (; passedOver && received == *passedOver && received != id;
+        for (; passedOver && received == *passedOver && received != id && (!passes || (*passes)-- > 0);
              received = TovaldSDK::TCP::TCPUtils::BytesToIntJava(payload, 0))
             payload = NextPayload().value();
         Message message;

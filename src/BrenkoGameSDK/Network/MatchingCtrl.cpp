@@ -85,7 +85,7 @@ void MatchingCtrl::SetLoginData(const std::string& json)
 
 void MatchingCtrl::StartMatching(const std::string& json)
 {
-    if (const auto request = MayStart("match") ? ReadRequest<BrenkoGameSDK::AddMatching>(json) : std::nullopt) {
+    if (const auto request = MayStart() ? ReadRequest<BrenkoGameSDK::AddMatching>(json) : std::nullopt) {
         m_MatchingData = *request;
         BeginFlow(GameMode::Matching, request->gameNo);
         m_UIMatching = UIMatching::Create(m_Platform, {request->gameName, request->gameIcon, request->gameNo, false});
@@ -94,7 +94,7 @@ void MatchingCtrl::StartMatching(const std::string& json)
 
 void MatchingCtrl::StartRoomGame(const std::string& json)
 {
-    if (const auto request = MayStart("room") ? ReadRequest<StartRoomData>(json) : std::nullopt) {
+    if (const auto request = MayStart() ? ReadRequest<StartRoomData>(json) : std::nullopt) {
         m_RoomData = *request;
         BeginFlow(GameMode::Room, request->gameNo);
         m_UIMatching = UIMatching::Create(m_Platform, {request->gameName, request->gameIcon, request->gameNo, true});
@@ -103,28 +103,25 @@ void MatchingCtrl::StartRoomGame(const std::string& json)
 
 void MatchingCtrl::StartPractice(const std::string& json)
 {
-    if (const auto request = MayStart("practice") ? ReadRequest<Practice>(json) : std::nullopt) {
+    if (const auto request = MayStart() ? ReadRequest<Practice>(json) : std::nullopt) {
         BeginFlow(GameMode::Practice, request->gameNo);
         m_UILoading = UIPractiseLoading::Create(m_Platform, {request->gameName, request->gameIcon, request->gameNo});
     }
 }
 
-/// One game at a time: the one that is loaded plays on to its result and its return, whatever the host asks.
-bool MatchingCtrl::MayStart(std::string_view request) const
+/// While a flow is being prepared, or its search has timed out, the host waits for its end.
+bool MatchingCtrl::MayStart() const
 {
-    if (m_Platform.GameCtrl().HasGame()) {
-        Log::Warning("Refusing the host's {} request: {} is being played", request, CurrentGame);
-        return false;
-    }
-    return !m_IsMatching;
+    return !m_IsMatching && !IsTimingOut();
 }
 
 void MatchingCtrl::BeginFlow(GameMode mode, const std::string& gameNo)
 {
-    // The host may start a flow before the last one has returned.
-    m_TimeOut.Stop();
-    CloseUIMatching();
-    ClosePracticeLoading();
+    // The host may start a flow before the last one has returned, even with its game still loaded: all that is left
+    // of that one ends first, as at the return, but the host hears nothing of it.
+    if (m_Platform.GameCtrl().HasGame())
+        Log::Warning("Ending {} for the host's next request, {}", CurrentGame, gameNo);
+    m_Platform.EndFlow();
 
     m_Platform.SetPanel(true);
     CurrentGameMode = mode;
@@ -331,7 +328,8 @@ void MatchingCtrl::AddRoomGameBack(const CustomRoomPlayerEnterResp& data)
     m_UIMatching->SuccessWaitTime = static_cast<float>(data.successwaitduration());
     if (!FormGame(PlayersOf(data)))
         return;
-    m_UIMatching->SetAward(AwardsOf(data));
+    if (m_UIMatching) // a game that fails to load takes its panel with it
+        m_UIMatching->SetAward(AwardsOf(data));
     m_Platform.SendDot("Battle_game_enter", GameDot());
 }
 

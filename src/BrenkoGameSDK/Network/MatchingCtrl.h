@@ -45,8 +45,8 @@ public:
     /// Logs that `what` is dropped, if the answer is no.
     bool HasLoggedIn(std::string_view what) const;
 
-    // The host's requests, as JSON. A start is ignored while another is being prepared, and refused from the load of
-    // a game until the return to the host.
+    // The host's requests, as JSON. A start is ignored while another is being prepared; otherwise it first ends what
+    // is left of the last flow, its game too.
     void SetLoginData(const std::string& json);
     void StartMatching(const std::string& json);
     void StartRoomGame(const std::string& json);
@@ -83,7 +83,7 @@ public:
 private:
     using Players = std::span<const protocol::PlayerBaseDTO>;
 
-    bool MayStart(std::string_view request) const;
+    bool MayStart() const;
     void BeginFlow(GameMode mode, const std::string& gameNo);
     void SelectGameMode();
     void AddMatching();

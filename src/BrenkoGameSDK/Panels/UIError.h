@@ -10,6 +10,7 @@ class UIError final : public UIPanel {
 public:
     static constexpr const char* kConnectionLost = "You've lost your network connection.";
     static constexpr const char* kCannotConnect = "Unable to connect to server.";
+    static constexpr const char* kCannotPlay = "Sorry, this game could not be started.";
 
     /// If one is open, only its text is replaced.
     static UIError& Create(ExchangePlatform& ctrl, const std::string& msg);

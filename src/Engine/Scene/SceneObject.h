@@ -209,14 +209,16 @@ void Destroy(SceneObject& object);
 /// Logs the exception that is being handled, with the object's path.
 void LogException(const SceneObject& object) noexcept;
 
-/// Runs game code on behalf of `object`. An exception is logged, and the frame goes on.
+/// Runs game code on behalf of `object`. An exception is logged, and the frame goes on. Answers whether there was none.
 template <class Action>
-void Guarded(const SceneObject& object, Action&& action) noexcept
+bool Guarded(const SceneObject& object, Action&& action) noexcept
 {
     try {
         action();
+        return true;
     } catch (...) {
         LogException(object);
+        return false;
     }
 }
 

@@ -32,9 +32,19 @@ void Scenes::Load(std::string_view path)
     SceneSwitcher::Get().requested = path.substr(0, path.find('.', path.rfind('/') + 1));
 }
 
+bool Scenes::IsChanging()
+{
+    return SceneSwitcher::Get().requested.has_value();
+}
+
 Signal<const std::string&>& Scenes::Loaded()
 {
     return SceneSwitcher::Get().loaded;
+}
+
+Signal<const std::string&>& Scenes::Failed()
+{
+    return SceneSwitcher::Get().failed;
 }
 
 const std::string& Scenes::Current()
@@ -71,9 +81,11 @@ void SceneSwitcher::SwitchIfRequested()
         ++switches;
         World::Get().AddScene(*scene);
         loaded(path);
+        return;
     } catch (const std::exception& exception) {
         Log::Error("loading {}: {}", path, exception.what());
     }
+    failed(path);
 }
 
 } // namespace Engine

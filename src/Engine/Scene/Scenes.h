@@ -12,8 +12,12 @@ namespace Scenes {
 /// Replaces the scene at the end of this frame; of several requests the last one counts. The path is that of the
 /// file, from "Assets/", with or without an extension. A scene that cannot be loaded is logged, and the old one stays.
 void Load(std::string_view path);
+/// Whether a scene is to replace the current one at the end of this frame.
+bool IsChanging();
 /// Raised with the path, less its extension, once the new scene's `Created` and `Activated` hooks have run.
 Signal<const std::string&>& Loaded();
+/// Raised with the path, less its extension, when the scene could not be loaded, or a listener of `Loaded` threw.
+Signal<const std::string&>& Failed();
 /// Empty before the first scene.
 const std::string& Current();
 
@@ -57,6 +61,7 @@ public:
     std::string current;
     int switches = 0;
     Signal<const std::string&> loaded;
+    Signal<const std::string&> failed;
 };
 
 } // namespace Engine

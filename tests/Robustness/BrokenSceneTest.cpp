@@ -1,0 +1,67 @@
+#include "Engine/Content/Library.h"
+#include "Robustness/ServedStage.h"
+
+#include <fstream>
+#include <sstream>
+
+using namespace testing;
+using Engine::Library;
+using Testing::Road;
+
+namespace {
+
+/// For as long as it lives, no game's scene can be read.
+class BrokenScenes {
+public:
+    BrokenScenes()
+    {
+        for (const std::string& path : Library::Get().Paths(Library::kScenes)) {
+            if (!path.starts_with("Assets/Games/"))
+                continue;
+            std::ostringstream text;
+            text << std::ifstream(Library::Get().FileOf(Library::kScenes, path)).rdbuf();
+            m_Texts.emplace(path, text.str());
+            Library::Get().Define(Library::kScenes, path, "{");
+        }
+    }
+    ~BrokenScenes()
+    {
+        for (auto& [path, text] : m_Texts)
+            Library::Get().Define(Library::kScenes, path, std::move(text));
+    }
+    BrokenScenes(const BrokenScenes&) = delete;
+    BrokenScenes& operator=(const BrokenScenes&) = delete;
+
+    size_t Count() const { return m_Texts.size(); }
+
+private:
+    std::map<std::string, std::string> m_Texts;
+};
+
+class BrokenScene : public Testing::ServedStage, public WithParamInterface<Testing::ListedGame> {
+protected:
+    BrokenScene() : ServedStage(Hurried(10)) {}
+};
+
+TEST_P(BrokenScene, ShowsTheErrorDialogWhoseButtonReturnsOnceAndTheNextStartPlays)
+{
+    const Road road = GetParam().isDuel ? Road::Match : Road::Practice;
+    {
+        const BrokenScenes broken;
+        ASSERT_GE(broken.Count(), 8u);
+        Request(GetParam().id, road);
+        Await([&] { return ShowsError(); });
+        Run(2); // longer than a practice takes to start
+        EXPECT_TRUE(ShowsError());
+        EXPECT_FALSE(HasStarted());
+        EXPECT_THAT(Testing::TakeErrors(), Contains(HasSubstr("could not be loaded")));
+        Leave();
+    }
+    Start(GetParam().id, road);
+    PlayToTheResult();
+    Leave();
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenScene, ValuesIn(Testing::GameTable()), PrintToStringParamName());
+
+} // namespace
