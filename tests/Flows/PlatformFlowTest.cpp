@@ -115,6 +115,31 @@ TEST_F(Platform, TheServersRefusalIsShown)
     }
 }
 
+TEST_F(Platform, AStartDuringAGameEndsItUnheardAndPlaysTheNewGameToItsOwnReturn)
+{
+    const struct {
+        const char* game;
+        DrivenClient::Mode mode;
+        const char* next;
+        DrivenClient::Mode nextMode;
+        double play; // seconds of the new game: the server settles the seat that was left after 10
+    } cases[] = {{kGame, Match, "CANDY_MATCH", Practice, 12}, {"CANDY_MATCH", Practice, kGame, Match, 1}};
+    for (const auto& [game, mode, next, nextMode, play] : cases) {
+        SCOPED_TRACE(fmt::format("{}, then {}", game, next));
+        client.Play(game, mode);
+        client.StepSeconds(1);
+        client.Play(next, nextMode);
+        client.StepSeconds(play);
+        EXPECT_THAT(client.Returns(), IsEmpty());
+        EXPECT_FALSE(client.Shows("UIResult") || client.Shows("Error"));
+
+        client.Quit();
+        client.Await([&] { return ShowsFinalResult(client); });
+        client.ClickBound("UIResult", "m_Back");
+        EXPECT_THAT(client.Returns(), ElementsAre(""));
+    }
+}
+
 class Reconnect : public Platform, public WithParamInterface<DrivenClient::Mode> {};
 
 TEST_P(Reconnect, CarriesTheExitThatWasAskedForMeanwhile)
