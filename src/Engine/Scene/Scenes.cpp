@@ -70,6 +70,7 @@ void SceneSwitcher::SwitchIfRequested()
         current = path;
         ++switches;
         World::Get().AddScene(*scene);
+        Log::Info("loaded {}", path);
         loaded(path);
     } catch (const std::exception& exception) {
         Log::Error("loading {}: {}", path, exception.what());
