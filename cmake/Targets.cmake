@@ -20,10 +20,16 @@ function(brenko_program name)
     add_dependencies(${name} assets)
 endfunction()
 
-# brenko_tests(<name> <folder> <target>...)
-# A test program of every source in the folder and below.
+# brenko_tests(<name> <folder> [WITH_SPEAKER] <target>...)
+# A test program of every source in the folder and below. WITH_SPEAKER runs it with the audio driver that needs no
+# device, so that its stages open the speaker as the client does.
 function(brenko_tests name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "WITH_SPEAKER" "" "")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    brenko_program(${name} ${sources} LINK ${ARGN} TestSupport)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}:)
+    brenko_program(${name} ${sources} LINK ${arg_UNPARSED_ARGUMENTS} TestSupport)
+    set(properties)
+    if(arg_WITH_SPEAKER)
+        set(properties PROPERTIES ENVIRONMENT SDL_AUDIODRIVER=dummy)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}: ${properties})
 endfunction()

@@ -5,7 +5,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libegl1 libgl1 libgl1-mesa-dri
     libbox2d-dev libglm-dev libasio-dev libcurl4-openssl-dev ca-certificates libprotobuf-dev protobuf-compiler
     nlohmann-json3-dev libpugixml-dev libmd-dev libspdlog-dev libfmt-dev libcli11-dev libstb-dev
-    fonts-quicksand fonts-droid-fallback librsvg2-bin sox
+    fonts-quicksand fonts-droid-fallback librsvg2-bin sox xvfb
     libcpp-httplib-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 

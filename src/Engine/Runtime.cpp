@@ -17,12 +17,19 @@
 #include "Engine/Tween/TweenTask.h"
 #include "Engine/UI/Pointer.h"
 
+#include <SDL_cpuinfo.h>
+
 namespace Engine {
 
 struct Runtime::Parts {
     explicit Parts(const RuntimeOptions& options)
         : screen(options.windowSize), preferences(options.dataFolder), mixer(options.audible), library(AssetFolder())
-    {}
+    {
+        // SDL finds out what the processor can do the first time it is asked, and two threads that ask at once can
+        // leave it believing in no SSE2 for the rest of the run, and so with no audio conversion at all. Pictures are
+        // decoded on other threads, so it is asked here, before any of them starts.
+        SDL_SIMDGetAlignment();
+    }
 
     // Each answers false if the event has to wait for the next frame.
     bool Take(const PointerEvent& event) { return input.TakePointer(event.phase, Screen::FromWindow(event.position)); }

@@ -1,34 +1,50 @@
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Content/Library.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Scene/Scenes.h"
 #include "Support/ScratchFolder.h"
 #include "Support/Stage.h"
 
 #include <SDL_hints.h>
 
+#include <cstring>
 #include <fstream>
 
 using namespace Engine;
+using namespace testing;
 
 namespace {
 
-/// A clip of one second that holds one level throughout, so that a mix of such clips is easy to read.
-AudioClipPtr LevelClip(float level)
+/// The bytes of a baked clip of one second that holds one level throughout, so that a mix of such clips is easy to
+/// read.
+std::string LevelWav(float level)
 {
     constexpr int32_t kRate = Speaker::kSampleRate, kBytes = kRate * 2;
+    std::string wav;
+    const auto put = [&](auto... values) { (wav.append(reinterpret_cast<const char*>(&values), sizeof values), ...); };
+    wav += "RIFF";
+    put(36 + kBytes);
+    wav += "WAVEfmt ";
+    put(16, int16_t{1}, int16_t{1}, kRate, kBytes, int16_t{2}, int16_t{16});
+    wav += "data";
+    put(kBytes);
+    for (int i = 0; i < kRate; ++i)
+        put(static_cast<int16_t>(level * INT16_MAX));
+    return wav;
+}
+
+/// With no bytes, its file is missing.
+AudioClipPtr ClipOf(const std::optional<std::string>& bytes, std::string path = "Level")
+{
     const Testing::ScratchFolder scratch;
-    {
-        std::ofstream file(scratch / "clip.wav", std::ios::binary);
-        const auto put = [&](auto... values) { (file.write(reinterpret_cast<char*>(&values), sizeof values), ...); };
-        file << "RIFF";
-        put(36 + kBytes);
-        file << "WAVEfmt ";
-        put(16, int16_t{1}, int16_t{1}, kRate, kBytes, int16_t{2}, int16_t{16});
-        file << "data";
-        put(kBytes);
-        for (int i = 0; i < kRate; ++i)
-            put(static_cast<int16_t>(level * INT16_MAX));
-    }
-    return std::make_shared<AudioClip>("Level", scratch / "clip.wav");
+    if (bytes)
+        std::ofstream(scratch / "clip.wav", std::ios::binary) << *bytes;
+    return std::make_shared<AudioClip>(std::move(path), scratch / "clip.wav");
+}
+
+AudioClipPtr LevelClip(float level)
+{
+    return ClipOf(LevelWav(level));
 }
 
 AudioSource& SourceOf(AudioClipPtr clip, bool loop = false)
@@ -174,6 +190,76 @@ TEST_F(NoDevice, PlaysUnheard)
     EXPECT_FALSE(Speaker::Find());
     EXPECT_TRUE(source.IsPlaying());
 }
+
+/// `wav` with the two bytes at that offset holding `value`, least significant first.
+std::string With(std::string wav, size_t at, int16_t value)
+{
+    std::memcpy(wav.data() + at, &value, sizeof value);
+    return wav;
+}
+
+TEST_F(HeardSound, OfAFileThatTheDecoderRefusesIsEmptyAndNamedInTheLog)
+{
+    constexpr size_t kBlockAlignment = 32;
+    AudioSource& source = SourceOf(ClipOf(With(LevelWav(1), kBlockAlignment, 0), "Sounds/Refused"));
+    EXPECT_THAT(Testing::TakeErrors(), ElementsAre(HasSubstr("Sounds/Refused")));
+    EXPECT_EQ(source.clip->Length(), 0);
+    source.Play();
+    Step();
+    EXPECT_FALSE(source.IsPlaying());
+
+    SourceOf(LevelClip(0.3f), true).Play();
+    EXPECT_TRUE(Hears(0.3f)) << "the speaker plays on";
+}
+
+/// With the speaker open, and without a device.
+struct DamagedSound : Recording, Testing::Stage, WithParamInterface<const char*> {
+    DamagedSound() : Recording(GetParam()), Stage({.audible = true}) {}
+};
+
+TEST_P(DamagedSound, IsAnEmptyClipThatIsNamedInTheLog)
+{
+    const std::string whole = LevelWav(1);
+    const std::pair<const char*, std::optional<std::string>> files[] = {
+        {"missing", std::nullopt},
+        {"empty", ""},
+        {"cut in its header", whole.substr(0, 30)},
+        {"cut in its samples", whole.substr(0, whole.size() / 2)},
+        {"not a sound", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle r="8"/></svg>)"},
+        {"in stereo", With(whole, 22, 2)},
+        {"of another rate", With(whole, 24, 22050)},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const AudioClipPtr clip = ClipOf(bytes, "Sounds/Damaged");
+        EXPECT_THAT(Testing::TakeErrors(), ElementsAre(HasSubstr("Sounds/Damaged")));
+        EXPECT_EQ(clip->Length(), 0);
+
+        AudioSource& source = SourceOf(clip);
+        source.Play();
+        Step();
+        EXPECT_FALSE(source.IsPlaying());
+        Destroy(source.Object());
+    }
+    EXPECT_EQ(Speaker::Find() != nullptr, std::string_view(GetParam()) == "dummy");
+}
+
+TEST_P(DamagedSound, CostsASceneOnlyItself)
+{
+    Library::Get().Define(Library::kClips, "Sounds/Missing", "");
+    Library::Get().Define(Library::kScenes, "Assets/Dance", R"([
+        {"name": "Music", "components": [{"type": "AudioSource", "clip": "Sounds/Missing", "playOnActivation": true}]},
+        {"name": "Floor"}])");
+    LoadScene("Assets/Dance");
+    EXPECT_THAT(Testing::TakeErrors(), ElementsAre(HasSubstr("Sounds/Missing")));
+    EXPECT_EQ(Scenes::Current(), "Assets/Dance");
+    EXPECT_EQ(The<AudioSource>().clip->Length(), 0);
+    Object("Floor");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedSound, Values("dummy", "none"), [](const auto& each) {
+    return std::string_view(each.param) == "dummy" ? "WithASpeaker" : "WithoutADevice";
+});
 
 TEST(Limiter, KeepsTheShapeOfALoudWaveAndLetsGoAfterwards)
 {

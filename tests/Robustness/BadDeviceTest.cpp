@@ -1,3 +1,4 @@
+#include "Engine/Audio/Speaker.h"
 #include "Engine/Os/Preferences.h"
 #include "Robustness/ServedStage.h"
 #include "Support/ScratchFolder.h"
@@ -67,6 +68,7 @@ TEST_P(BadDevice, PlaysEveryGameAndSavesWhenItCanAgain)
         PlayToTheResult();
         Leave();
     }
+    EXPECT_FALSE(Engine::Speaker::Find());
     disk.reset();
     EXPECT_THAT(Testing::TakeErrors(), AllOf(Contains(HasSubstr("cannot be written")),
                                              Each(AnyOf(HasSubstr("cannot be written"), StartsWith("tcp:")))));

@@ -8,13 +8,25 @@
 #include "Engine/UI/Text.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 using namespace Engine;
 
 namespace Testing {
+namespace {
 
-Stage::Stage(const RuntimeOptions& options) : runtime(options)
+/// The speaker is opened when the environment names an audio driver, as ctest does for the tests that play real
+/// scenes, and never else: a test makes no sound on a developer's machine.
+RuntimeOptions WithSpeakerIfNamed(RuntimeOptions options)
+{
+    options.audible |= std::getenv("SDL_AUDIODRIVER") != nullptr;
+    return options;
+}
+
+} // namespace
+
+Stage::Stage(const RuntimeOptions& options) : runtime(WithSpeakerIfNamed(options))
 {
     Random::Seed(1);
 }

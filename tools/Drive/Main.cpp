@@ -5,12 +5,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
     CLI::App app("The game client without a window, on a stepped clock: one JSON command a line, one answer a line.");
-    Engine::RuntimeOptions options;
+    // It opens the speaker only when the environment names an audio driver, such as the one that needs no device.
+    Engine::RuntimeOptions options{.audible = std::getenv("SDL_AUDIODRIVER") != nullptr};
     Client::AddOptions(app, options);
     app.add_option_function<uint32_t>("--seed", Engine::Random::Seed, "Seeds the engine's global generator");
     CLI11_PARSE(app, argc, argv);

@@ -9,7 +9,8 @@ namespace Engine {
 /// A baked sound. Its samples are loaded with it if there is a speaker to play them on.
 class AudioClip {
 public:
-    /// Throws if the file cannot be read.
+    /// One whose file cannot be read, or holds no whole sound, is empty: the error is logged, and it plays silently
+    /// for no time.
     AudioClip(std::string path, const std::string& file);
 
     /// Its resource path.
@@ -21,7 +22,7 @@ private:
     friend class Mixer;
 
     std::string m_Path;
-    float m_Length;
+    float m_Length = 0;
     Speaker::Samples m_Samples;
 };
 

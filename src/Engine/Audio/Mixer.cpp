@@ -96,7 +96,7 @@ void Mixer::SetSuspended(bool suspended)
 
 void Mixer::Sound(Voice& voice)
 {
-    if (voice.oneShot && !MakeRoomFor(voice))
+    if (!voice.clip->m_Samples || (voice.oneShot && !MakeRoomFor(voice)))
         return;
 
     const auto channel = m_Speaker->Start(voice.clip->m_Samples, voice.Volume(), voice.loop);

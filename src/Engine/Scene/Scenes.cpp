@@ -80,6 +80,7 @@ void SceneSwitcher::SwitchIfRequested()
         current = path;
         ++switches;
         World::Get().AddScene(*scene);
+        Log::Info("loaded {}", path);
         loaded(path);
         return;
     } catch (const std::exception& exception) {
