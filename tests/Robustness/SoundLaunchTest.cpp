@@ -168,7 +168,6 @@ Launch LaunchClient(const std::string& game, const Server::GameServer& server, c
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     std::optional<Clock::time_point> end;
-    bool started = false;
     std::string unread;
     for (Clock::time_point now = start; !end || now < *end; now = Clock::now()) {
         if (now - start > kPatience) {
@@ -191,9 +190,9 @@ Launch LaunchClient(const std::string& game, const Server::GameServer& server, c
             const bool isError = line.find(" E ") == 12; // after the time of day
             if (isError || line.find("Sanitizer") != line.npos)
                 launch.faults.push_back(line);
-            started |= line.find("StartTrial") != line.npos;
-            // The game's scene is the first to be loaded after the start.
-            if (started && !end && (line.find(" I loaded ") == 12 || line.find(" E loading ") == 12)) {
+            // A game's scene is loaded at its load or at its start, whichever the game chooses.
+            const bool isGameScene = line.find(" I loaded Assets/Games/") == 12;
+            if (!end && (isGameScene || line.find(" E loading ") == 12)) {
                 launch.reachedTheGame = true;
                 end = Clock::now() + kAfterLoad;
             }
