@@ -209,9 +209,8 @@ void GameCtrl::TellOfStart(const std::string& type, const std::string& event)
         return SendStartDots(type, event);
     // The game loads its scene as it starts, and has started only once that is in.
     m_SceneIn = Scenes::Loaded().Connect([this, type, event](const std::string&) {
-        const auto dots = std::pair(type, event);
+        SendStartDots(type, event);
         m_SceneIn.reset();
-        SendStartDots(dots.first, dots.second);
     });
 }
 
