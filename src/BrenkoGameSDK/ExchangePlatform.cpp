@@ -177,8 +177,7 @@ void ExchangePlatform::ReturnPlatform(bool isLand)
 void ExchangePlatform::EndFlow()
 {
     const bool hasFlow = m_MatchingCtrl->CurrentGameMode != BrenkoGameSDK::MatchingCtrl::GameMode::None;
-    if (m_GameCtrl->HasGame())
-        Scenes::Load(kEmptyScene);
+    Scenes::Load(kEmptyScene); // whether a game is still loaded or has failed
     CloseFlow();
     if (hasFlow) // its room is over, whatever the server may still say of it
         m_MatchingCtrl->ResetData();

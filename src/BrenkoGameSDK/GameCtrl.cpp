@@ -95,7 +95,7 @@ bool GameCtrl::Tell(void (Interface::*operation)(Parameter), const Data& data)
 
 // Load
 
-void GameCtrl::LoadForPractice(uint8_t type, const std::string& gameId, int time)
+bool GameCtrl::LoadForPractice(uint8_t type, const std::string& gameId, int time)
 {
     constexpr int kSeedLimit = 9'999'999;
     const UserData& me = *m_Platform.MatchingCtrl().UserData();
@@ -105,11 +105,13 @@ void GameCtrl::LoadForPractice(uint8_t type, const std::string& gameId, int time
                                  .avatar = me.headUrl,
                                  .countryIcon = me.countryUrl,
                                  .gender = me.gender});
-    if (OnGameLoad(type, gameId, data))
-        m_PracticeStart = m_Platform.StartRoutine(StartPractice());
+    if (!OnGameLoad(type, gameId, data))
+        return false;
+    m_PracticeStart = m_Platform.StartRoutine(StartPractice());
+    return true;
 }
 
-void GameCtrl::LoadData(int64_t uid, uint8_t type, const std::string& gameNo, std::span<const PlayerBaseDTO> players)
+bool GameCtrl::LoadData(int64_t uid, uint8_t type, const std::string& gameNo, std::span<const PlayerBaseDTO> players)
 {
     GameData data = {.userId = uid};
     for (const PlayerBaseDTO& player : players) {
@@ -119,7 +121,7 @@ void GameCtrl::LoadData(int64_t uid, uint8_t type, const std::string& gameNo, st
                                      .countryIcon = player.countryicon(),
                                      .gender = player.gender()});
     }
-    OnGameLoad(type, gameNo, data);
+    return OnGameLoad(type, gameNo, data);
 }
 
 bool GameCtrl::OnGameLoad(uint8_t type, const std::string& gameNo, const GameData& data)
@@ -151,6 +153,26 @@ bool GameCtrl::OnGameLoad(uint8_t type, const std::string& gameNo, const GameDat
         return false;
     }
     return true;
+}
+
+void GameCtrl::TellOfEntry(const std::string& event)
+{
+    OnceTheSceneIsIn([this, event] { m_Platform.SendDot(event, m_Platform.MatchingCtrl().GameDot()); });
+}
+
+/// A scene that cannot be loaded fails the game instead, which drops what is waiting here.
+void GameCtrl::OnceTheSceneIsIn(std::function<void()> tell)
+{
+    if (!Scenes::IsChanging())
+        return tell();
+    m_TellsOnSceneIn.push_back(std::move(tell));
+    if (m_SceneIn)
+        return;
+    m_SceneIn = Scenes::Loaded().Connect([this](const std::string&) {
+        for (const std::function<void()>& waiting : std::exchange(m_TellsOnSceneIn, {}))
+            waiting();
+        m_SceneIn.reset();
+    });
 }
 
 void GameCtrl::AddEvent(uint8_t type)
@@ -203,15 +225,10 @@ void GameCtrl::GameStart(const PvpGameStartResp& data)
         TellOfStart("1", "Game_pvp_start");
 }
 
+// A game that loads its scene as it starts has started only once that is in.
 void GameCtrl::TellOfStart(const std::string& type, const std::string& event)
 {
-    if (!Scenes::IsChanging())
-        return SendStartDots(type, event);
-    // The game loads its scene as it starts, and has started only once that is in.
-    m_SceneIn = Scenes::Loaded().Connect([this, type, event](const std::string&) {
-        SendStartDots(type, event);
-        m_SceneIn.reset();
-    });
+    OnceTheSceneIsIn([this, type, event] { SendStartDots(type, event); });
 }
 
 void GameCtrl::SendStartDots(const std::string& type, const std::string& event)
@@ -243,6 +260,8 @@ void GameCtrl::FailGame(std::string_view what)
     m_Platform.MatchingCtrl().CloseUIMatching();
     m_Platform.MatchingCtrl().ClosePracticeLoading();
     CloseExitGameTip();
+    // Nothing of the game may run or sound behind the dialog.
+    Scenes::Load(ExchangePlatform::kEmptyScene);
     m_Platform.SetPanel(true);
     UIError::Create(m_Platform, UIError::kCannotPlay);
 }
@@ -322,6 +341,7 @@ void GameCtrl::OnGameEnd()
 {
     m_PracticeStart.Stop();
     m_SceneIn.reset();
+    m_TellsOnSceneIn.clear();
     m_Play.Renew();
     if (ISmallGameBehaviour* game = std::exchange(m_CurRunGame, nullptr))
         Guarded(m_Platform.Object(), [&] { game->OnExit(); });

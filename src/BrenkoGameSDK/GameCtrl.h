@@ -4,8 +4,10 @@
 #include "Engine/Core/Signal.h"
 #include "Engine/Scene/Routine.h"
 
+#include <functional>
 #include <map>
 #include <span>
+#include <vector>
 
 namespace protocol {
 class PlayerBaseDTO;
@@ -33,11 +35,14 @@ public:
     int GetGameType() const { return m_GameType; }
     bool HasGame() const { return m_CurRunGame != nullptr; }
 
-    /// Loads the game, and starts it a second later.
-    void LoadForPractice(uint8_t type, const std::string& gameId, int time);
-    /// Loads a matched or room game, which the server will start.
-    void LoadData(int64_t uid, uint8_t type, const std::string& gameNo,
+    /// Loads the game, and starts it a second later. Answers whether the game was loaded.
+    bool LoadForPractice(uint8_t type, const std::string& gameId, int time);
+    /// Loads a matched or room game, which the server will start. Answers whether the game was loaded.
+    bool LoadData(int64_t uid, uint8_t type, const std::string& gameNo,
                   std::span<const protocol::PlayerBaseDTO> players);
+    /// Tells the host that the loaded game was entered, once the scene that it asked for is in. A game that fails
+    /// before then is never told of.
+    void TellOfEntry(const std::string& event);
     /// The callbacks that the game was given do nothing from here on.
     void OnGameEnd();
 
@@ -66,10 +71,13 @@ private:
     Engine::Routine StartPractice();
     /// Tells the host of a start that the game has taken, once its scene is in.
     void TellOfStart(const std::string& type, const std::string& event);
+    /// Now, or once the scene that is being loaded is in; never if the game ends first.
+    void OnceTheSceneIsIn(std::function<void()> tell);
     void SendStartDots(const std::string& type, const std::string& event);
     /// Whether the game has started.
     bool OnGameStart(const GameData& data);
-    /// Ends a game that could not be loaded or started, and tells the player. The next start of the host is taken.
+    /// Ends a game that could not be loaded or started, and its scene, and tells the player. The next start of the
+    /// host is taken.
     void FailGame(std::string_view what);
 
     // What the game calls back.
@@ -102,6 +110,7 @@ private:
     Engine::Lifetime m_Play;
     Engine::RoutineHandle m_PracticeStart;
     Engine::Subscription m_SceneFailure, m_SceneIn;
+    std::vector<std::function<void()>> m_TellsOnSceneIn; // in their order
 };
 
 } // namespace BrenkoGameSDK

@@ -372,15 +372,21 @@ TEST_F(Flow, AListWithoutAnOpponentOrWithTooFewSeatsDoesNoHarm)
 TEST_F(Flow, AGameThatCannotBeLoadedOrStartedShowsAnErrorReturnsOnceAndTheNextStartPlays)
 {
     Library::Get().Define(Library::kScenes, "Assets/Broken", "{");
+    Library::Get().Define(Library::kScenes, "Assets/Board", R"([{"name": "Board"}])");
     const struct {
         const char* fault;
         std::set<std::string> breaks;
         std::string scene;
         std::vector<std::string> calls;
-    } faults[] = {{"its load throws", {"load", "exit"}, "", {"load", "exit"}},
-                  {"its scene is broken", {}, "Assets/Broken", {"load", "exit"}},
-                  {"its scene is missing", {}, "Assets/Nowhere", {"load", "exit"}},
-                  {"its start throws", {"start"}, "", {"load", "start", "exit"}}};
+        bool arrivalThrows = false; // a listener of the scene's arrival
+    } faults[] = {
+        {"its load throws", {"load", "exit"}, "", {"load", "exit"}},
+        {"its load throws once it has asked for its scene", {"load", "exit"}, "Assets/Board", {"load", "exit"}},
+        {"its scene is broken", {}, "Assets/Broken", {"load", "exit"}},
+        {"its scene is missing", {}, "Assets/Nowhere", {"load", "exit"}},
+        {"its scene's arrival throws", {}, "Assets/Board", {"load", "exit"}, true},
+        {"its start throws", {"start"}, "", {"load", "start", "exit"}},
+        {"its start throws with its scene in", {"start"}, "Assets/Board", {"load", "start", "exit"}}};
     const struct {
         const char* road;
         std::function<void()> play;
@@ -393,12 +399,16 @@ TEST_F(Flow, AGameThatCannotBeLoadedOrStartedShowsAnErrorReturnsOnceAndTheNextSt
                   }}};
 
     int returns = 0;
-    for (const auto& [fault, breaks, scene, calls] : faults) {
+    for (const auto& [fault, breaks, scene, calls, arrivalThrows] : faults) {
         for (const auto& [road, play] : roads) {
             SCOPED_TRACE(fmt::format("{} in {}", road, fault));
             solo.calls.clear();
             solo.breaks = breaks;
             solo.scene = scene;
+            const Subscription arrival = Scenes::Loaded().Connect([&](const std::string& path) {
+                if (arrivalThrows && path == scene)
+                    throw std::runtime_error("a broken arrival");
+            });
             play();
             // Only a loaded game is started.
             if (solo.calls.size() == 1 && !server->HasHungUp())
@@ -408,11 +418,15 @@ TEST_F(Flow, AGameThatCannotBeLoadedOrStartedShowsAnErrorReturnsOnceAndTheNextSt
             EXPECT_THAT(Panels(), ElementsAre("Error"));
             EXPECT_EQ(ElementText("m_Msg"), "Sorry, this game could not be started.");
             EXPECT_TRUE(IsCovered());
-            EXPECT_THAT(TakeHostCalls(),
-                        Each(Not(AnyOf(HasSubstr("start"), HasSubstr("StartTrial"), StartsWith("1")))));
+            const std::vector<std::string> told = TakeHostCalls();
+            EXPECT_THAT(told, Each(Not(AnyOf(HasSubstr("start"), HasSubstr("StartTrial"), StartsWith("1")))));
+            if (!std::ranges::count(calls, "start"))
+                EXPECT_THAT(told, Each(Not(AnyOf(HasSubstr("Battle_game_enter"), HasSubstr("Game_pritace_enter")))))
+                    << "a game whose load failed was never entered";
             EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SOLO could not be")));
-            EXPECT_TRUE(server->IsClosed()) << "the server is left to settle the seat";
+            EXPECT_TRUE(server->IsClosed(Protocol::MessageId::Ping)) << "the server is left to settle the seat";
             EXPECT_FALSE(Platform().GameCtrl().HasGame());
+            EXPECT_EQ(Scenes::Current(), ExchangePlatform::kEmptyScene) << "nothing of the game runs behind the dialog";
 
             ClickElement("m_Confirm");
             EXPECT_EQ(Returns(), ++returns);

@@ -1,5 +1,6 @@
 #include "BrenkoGameSDK/Network/MatchingCtrl.h"
 #include "BrenkoGameSDK/Records/JsonCodec.h"
+#include "Engine/Content/Library.h"
 #include "PlatformStage.h"
 
 using namespace BrenkoGameSDK;
@@ -146,10 +147,14 @@ TEST_F(HostBridge, AStartDuringAGameEndsItUnheardAndPlaysTheNewFlowToItsOneRetur
                          StepSeconds(1);
                      }}};
 
+    Engine::Library::Get().Define(Engine::Library::kScenes, "Assets/Board", R"([{"name": "Board"}])");
+    solo.scene = "Assets/Board";
+
     int returns = 0;
     for (const auto& state : states) {
         for (const auto& [name, request, play] : requests) {
             SCOPED_TRACE(fmt::format("{}, then a {}", state.state, name));
+            const char* panel = name == std::string("practice") ? "Loading" : "Matching";
             solo.calls.clear();
             state.reach();
             TakeHostCalls();
@@ -162,7 +167,8 @@ TEST_F(HostBridge, AStartDuringAGameEndsItUnheardAndPlaysTheNewFlowToItsOneRetur
             EXPECT_EQ(std::ranges::count(warnings.Take(), "Ending SOLO for the host's next request, SOLO"),
                       state.isLoaded);
             EXPECT_EQ(solo.calls, state.calls);
-            EXPECT_THAT(Panels(), ElementsAre(name == std::string("practice") ? "Loading" : "Matching"));
+            EXPECT_THAT(Panels(), ElementsAre(panel));
+            EXPECT_EQ(Engine::Scenes::Current(), ExchangePlatform::kEmptyScene) << "the panel stands over no game";
             EXPECT_TRUE(oldLine.IsClosed(Protocol::MessageId::Ping)) << "with nothing more of the game";
             EXPECT_EQ(Accept().loginway(), 1);
             // Nothing of the old game lives on: its callbacks, its start, its panels' clocks.
@@ -175,6 +181,10 @@ TEST_F(HostBridge, AStartDuringAGameEndsItUnheardAndPlaysTheNewFlowToItsOneRetur
 
             solo.calls.clear();
             LogIn();
+            Tell(MESSAGE(PvpGameOverResp), R"(roomNo: "R" settlementType: 1 playerResult: 1)");
+            Tell(MESSAGE(PractiseGameOverResp), R"(roomNo: "R" score: 8)");
+            EXPECT_THAT(Panels(), ElementsAre(panel)) << "a settlement of the old room during the search";
+            EXPECT_EQ(Returns(), returns);
             play();
             EXPECT_THAT(solo.calls, ElementsAre("load", "start"));
             EXPECT_THAT(Panels(), IsEmpty());

@@ -259,27 +259,27 @@ void MatchingCtrl::MatchingResult(const MatchResultResp& data)
     m_IsGame = true;
     m_UIMatching->SuccessWaitTime = static_cast<float>(data.successwaitduration());
     Log::Info("匹配成功后等待时间：{}", data.successwaitduration());
-    if (!FormGame(PlayersOf(data)))
+    if (FormGame(PlayersOf(data)) == Formed::NoOpponent)
         return;
     m_Platform.SendDotFaceBook("Game_match_suc", GameDot());
     m_Platform.SendDot("Game_match_suc", dot);
     m_IsMatching = false;
 }
 
-bool MatchingCtrl::FormGame(Players players)
+MatchingCtrl::Formed MatchingCtrl::FormGame(Players players)
 {
     const auto opponent = GetEmptyData(players);
     if (!opponent)
-        return false;
+        return Formed::NoOpponent;
 
     m_OPData = std::make_shared<BrenkoGameSDK::UserData>();
     m_OPData->nickName = opponent->nickName;
     m_OPData->headUrl = opponent->headUrl;
     m_OPData->countryUrl = opponent->countryIcon;
     m_UIMatching->SetOpponent(m_OPData);
-    m_Platform.GameCtrl().LoadData(m_UserData->uid, m_Platform.Config().GetTypeForNo(CurrentGame), CurrentGame,
-                                   players);
-    return true;
+    const bool isLoaded = m_Platform.GameCtrl().LoadData(m_UserData->uid, m_Platform.Config().GetTypeForNo(CurrentGame),
+                                                         CurrentGame, players);
+    return isLoaded ? Formed::GameLoaded : Formed::GameFailed;
 }
 
 std::optional<MatchingData> MatchingCtrl::GetEmptyData(Players players) const
@@ -326,11 +326,10 @@ void MatchingCtrl::AddRoomGameBack(const CustomRoomPlayerEnterResp& data)
 
     Log::Info("开始房间游戏成功,匹配时间：{}", data.successwaitduration());
     m_UIMatching->SuccessWaitTime = static_cast<float>(data.successwaitduration());
-    if (!FormGame(PlayersOf(data)))
+    if (FormGame(PlayersOf(data)) != Formed::GameLoaded) // a game that fails to load takes its panel with it
         return;
-    if (m_UIMatching) // a game that fails to load takes its panel with it
-        m_UIMatching->SetAward(AwardsOf(data));
-    m_Platform.SendDot("Battle_game_enter", GameDot());
+    m_UIMatching->SetAward(AwardsOf(data));
+    m_Platform.GameCtrl().TellOfEntry("Battle_game_enter");
 }
 
 // Practice
@@ -355,8 +354,8 @@ void MatchingCtrl::AddPracticeBack(const PractiseStartResp& data)
         m_IsGame = true;
         RoomNo = data.roomno();
         const uint8_t type = m_Platform.Config().GetTypeForNo(CurrentGame);
-        m_Platform.GameCtrl().LoadForPractice(type, CurrentGame, data.gameduration());
-        m_Platform.SendDot("Game_pritace_enter", GameDot());
+        if (m_Platform.GameCtrl().LoadForPractice(type, CurrentGame, data.gameduration()))
+            m_Platform.GameCtrl().TellOfEntry("Game_pritace_enter");
     }
     m_IsMatching = false;
 }

@@ -82,6 +82,7 @@ public:
 
 private:
     using Players = std::span<const protocol::PlayerBaseDTO>;
+    enum class Formed { NoOpponent, GameFailed, GameLoaded };
 
     bool MayStart() const;
     void BeginFlow(GameMode mode, const std::string& gameNo);
@@ -95,8 +96,8 @@ private:
     bool HasMatchingPanel(std::string_view what) const;
     /// Logs that `what` is dropped, if the answer is yes.
     bool HasTimedOut(std::string_view what) const;
-    /// Reveals the opponent and loads the game; false if the list has no opponent.
-    bool FormGame(Players players);
+    /// Reveals the opponent and loads the game, if the list has an opponent.
+    Formed FormGame(Players players);
     std::optional<BrenkoGameSDK::MatchingData> GetEmptyData(Players players) const;
     std::string MatchTime() const;
 
