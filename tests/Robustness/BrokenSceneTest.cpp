@@ -1,4 +1,6 @@
+#include "BrenkoGameSDK/Network/MatchingCtrl.h"
 #include "Engine/Content/Library.h"
+#include "Protocol/MessageId.h"
 #include "Robustness/ServedStage.h"
 
 #include <fstream>
@@ -63,5 +65,49 @@ TEST_P(BrokenScene, ShowsTheErrorDialogWhoseButtonReturnsOnceAndTheNextStartPlay
 }
 
 INSTANTIATE_TEST_SUITE_P(, BrokenScene, ValuesIn(Testing::GameTable()), PrintToStringParamName());
+
+class FailedStart : public Testing::ServedStage {
+protected:
+    FailedStart() : ServedStage(Hurried(10)) {}
+
+    /// Of the match result, which then names the rival alone.
+    void DropMyself()
+    {
+        line.tamper = [this](int32_t id, Testing::Wiretap::Bytes& body) {
+            protocol::MatchResultResp match;
+            if (id != Protocol::MessageId::MatchResultResp || !Protocol::Parse(body, match))
+                return;
+            const int64_t me = Platform().MatchingCtrl().UserData()->uid;
+            auto& players = *match.mutable_playerlist();
+            players.erase(std::remove_if(players.begin(), players.end(), [me](auto& each) { return each.uid() == me; }),
+                          players.end());
+            body = Protocol::Encode(match);
+        };
+    }
+};
+
+// The duel loads its scene with the match, and finds no seat of the player's at the start.
+TEST_F(FailedStart, LeavesNothingOfTheDuelBehindTheErrorDialogFromWhichAPracticePlays)
+{
+    const auto duel = std::ranges::find_if(Testing::GameTable(), &Testing::ListedGame::isDuel);
+    ASSERT_NE(duel, Testing::GameTable().end());
+    DropMyself();
+    Request(duel->id, Road::Match);
+    Await([&] { return ShowsError(); });
+    EXPECT_THAT(Testing::TakeErrors(), Contains(HasSubstr("could not be started")));
+
+    Run(2);
+    EXPECT_TRUE(ShowsError());
+    EXPECT_FALSE(HasStarted());
+    EXPECT_EQ(Engine::Scenes::Current(), BrenkoGameSDK::ExchangePlatform::kEmptyScene);
+    const Engine::RuntimeStats behind = Census();
+    EXPECT_EQ(behind.routines + behind.tweens + behind.bodies, 0) << PrintToString(behind);
+
+    line.tamper = nullptr;
+    const auto practised = std::ranges::find_if_not(Testing::GameTable(), &Testing::ListedGame::isDuel);
+    Start(practised->id, Road::Practice);
+    PlayToTheResult();
+    Leave();
+}
 
 } // namespace
