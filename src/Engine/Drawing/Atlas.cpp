@@ -90,6 +90,7 @@ struct Atlas::Page {
 
 Atlas::Atlas(SDL_Renderer* renderer) : m_Renderer(renderer)
 {
+    Pixels::KeepFormats(); // before the threads of `Pipeline` decode
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     if (info.max_texture_width > 0)

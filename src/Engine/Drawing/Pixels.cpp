@@ -26,6 +26,20 @@ Pixels Pixels::Adopt(SDL_Surface* surface)
     return pixels;
 }
 
+// SDL describes each pixel format once for all surfaces, makes that description with the first surface of the format
+// and frees it with the last, whichever thread those are on. Its lock over them is one of its own, which the thread
+// sanitizer cannot see, so a description made on one decoding thread and read or freed on another looks like a race.
+// Holding one of each for the whole run leaves the threads only sharing them. These are the formats that PNG and JPEG
+// files decode to (a CMYK JPEG gives ARGB8888) and the one that `Adopt` converts to; palette formats are never shared.
+void Pixels::KeepFormats()
+{
+    [[maybe_unused]] static const bool kept = [] {
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888})
+            SDL_AllocFormat(format);
+        return true;
+    }();
+}
+
 Pixels Pixels::Load(const std::string& file)
 {
     return Adopt(IMG_Load(file.c_str()));

@@ -23,6 +23,9 @@ struct Pixels {
     /// No pixels if the file cannot be read.
     static Pixels Load(const std::string& file);
     bool SavePng(const std::string& file) const;
+    /// To be called before other threads decode pictures: from then on, those threads never make or free SDL's
+    /// description of a pixel format that decoding uses.
+    static void KeepFormats();
 
     bool IsEmpty() const { return data.empty(); }
     Rgba& At(int x, int y) { return data[size_t(y) * width + x]; }

@@ -15,7 +15,9 @@ public:
     Session()
     {
         curl_global_init(CURL_GLOBAL_DEFAULT);
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); // here, so that the decoder's thread finds it done
+        // Here, so that the decoder's thread finds them done.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        Pixels::KeepFormats();
         multi = curl_multi_init();
     }
     Session(const Session&) = delete;
