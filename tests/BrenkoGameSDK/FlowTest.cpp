@@ -118,6 +118,29 @@ TEST_F(Flow, ARoomShowsItsPrizesBeforeTheRevealAndReturnsTheHostsNumber)
     EXPECT_EQ(TakeHostCalls().back(), R"(1 {"roomNo":"42"})");
 }
 
+TEST_F(Flow, ARoomOfAGameThisClientLacksShowsItsPrizesAndReturnsOnceWithTheHostsNumber)
+{
+    RequestRoom("CHESS");
+    Accept();
+    LogIn();
+    Hear(MESSAGE(CustomRoomPlayerEnterReq));
+    Tell(MESSAGE(CustomRoomPlayerEnterResp), R"(roomNo: "R" successWaitDuration: 3
+        playerList { uid: 2 nickName: "Bob" } playerList { uid: 1 }
+        playerAwardList { currency: "cup_coin" amount: "15" })");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gameId == CHESS")));
+    EXPECT_TRUE(IsShown("m_PrizeObj"));
+    EXPECT_TRUE(IsShown("m_BallObj"));
+    EXPECT_EQ(ElementText("m_BallNum"), "15");
+    EXPECT_FALSE(IsShown("m_MatchingTxt"));
+
+    StepSeconds(2.5);
+    StartMatch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("none is loaded")));
+    StepSeconds(5);
+    EXPECT_THAT(TakeHostCalls(), ElementsAre("3", "2 Battle_match_enter GameID=CHESS", R"(1 {"roomNo":"42"})"));
+    EXPECT_EQ(Returns(), 1);
+}
+
 TEST_F(Flow, ACancelReturnsOnlyOnceTheServerAgrees)
 {
     ReachSearch();
@@ -390,17 +413,20 @@ TEST_F(Flow, AGameThatCannotBeLoadedOrStartedShowsAnErrorReturnsOnceAndTheNextSt
     const struct {
         const char* road;
         std::function<void()> play;
-    } roads[] = {{"a practice", [&] { LoadPractice(), StepSeconds(1); }},
-                 {"a match", [&] { ReachSearch(), FindOpponent(), StepSeconds(4); }},
-                 {"a room", [&] {
+        std::string entry; // what the host hears of a loaded game
+    } roads[] = {{"a practice", [&] { LoadPractice(), StepSeconds(1); }, "Game_pritace_enter"},
+                 {"a match", [&] { ReachSearch(), FindOpponent(), StepSeconds(4); }, ""},
+                 {"a room",
+                  [&] {
                       ReachRoom();
                       Tell(MESSAGE(CustomRoomPlayerEnterResp), "playerList { uid: 1 } playerList { uid: 2 }");
                       StepSeconds(4);
-                  }}};
+                  },
+                  "Battle_game_enter"}};
 
     int returns = 0;
     for (const auto& [fault, breaks, scene, calls, arrivalThrows] : faults) {
-        for (const auto& [road, play] : roads) {
+        for (const auto& [road, play, entry] : roads) {
             SCOPED_TRACE(fmt::format("{} in {}", road, fault));
             solo.calls.clear();
             solo.breaks = breaks;
@@ -423,6 +449,8 @@ TEST_F(Flow, AGameThatCannotBeLoadedOrStartedShowsAnErrorReturnsOnceAndTheNextSt
             if (!std::ranges::count(calls, "start"))
                 EXPECT_THAT(told, Each(Not(AnyOf(HasSubstr("Battle_game_enter"), HasSubstr("Game_pritace_enter")))))
                     << "a game whose load failed was never entered";
+            else if (!entry.empty())
+                EXPECT_THAT(told, Contains("2 " + entry + " GameID=SOLO")) << "an entry already told stays told";
             EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SOLO could not be")));
             EXPECT_TRUE(server->IsClosed(Protocol::MessageId::Ping)) << "the server is left to settle the seat";
             EXPECT_FALSE(Platform().GameCtrl().HasGame());

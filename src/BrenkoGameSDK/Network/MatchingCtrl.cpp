@@ -277,9 +277,10 @@ MatchingCtrl::Formed MatchingCtrl::FormGame(Players players)
     m_OPData->headUrl = opponent->headUrl;
     m_OPData->countryUrl = opponent->countryIcon;
     m_UIMatching->SetOpponent(m_OPData);
-    const bool isLoaded = m_Platform.GameCtrl().LoadData(m_UserData->uid, m_Platform.Config().GetTypeForNo(CurrentGame),
-                                                         CurrentGame, players);
-    return isLoaded ? Formed::GameLoaded : Formed::GameFailed;
+    if (m_Platform.GameCtrl().LoadData(m_UserData->uid, m_Platform.Config().GetTypeForNo(CurrentGame), CurrentGame,
+                                       players))
+        return Formed::GameLoaded;
+    return m_UIMatching ? Formed::NoGame : Formed::GameFailed; // a game that fails takes this panel with it
 }
 
 std::optional<MatchingData> MatchingCtrl::GetEmptyData(Players players) const
@@ -326,10 +327,12 @@ void MatchingCtrl::AddRoomGameBack(const CustomRoomPlayerEnterResp& data)
 
     Log::Info("开始房间游戏成功,匹配时间：{}", data.successwaitduration());
     m_UIMatching->SuccessWaitTime = static_cast<float>(data.successwaitduration());
-    if (FormGame(PlayersOf(data)) != Formed::GameLoaded) // a game that fails to load takes its panel with it
+    const Formed formed = FormGame(PlayersOf(data));
+    if (formed == Formed::NoOpponent || formed == Formed::GameFailed)
         return;
-    m_UIMatching->SetAward(AwardsOf(data));
-    m_Platform.GameCtrl().TellOfEntry("Battle_game_enter");
+    m_UIMatching->SetAward(AwardsOf(data)); // a room of a game that this client lacks shows them too
+    if (formed == Formed::GameLoaded)
+        m_Platform.GameCtrl().TellOfEntry("Battle_game_enter");
 }
 
 // Practice

@@ -82,7 +82,8 @@ public:
 
 private:
     using Players = std::span<const protocol::PlayerBaseDTO>;
-    enum class Formed { NoOpponent, GameFailed, GameLoaded };
+    /// `NoGame`: none of that ID is here, or another is still loaded. `GameFailed`: it was ended, with its panel.
+    enum class Formed { NoOpponent, NoGame, GameFailed, GameLoaded };
 
     bool MayStart() const;
     void BeginFlow(GameMode mode, const std::string& gameNo);
